@@ -1,0 +1,48 @@
+// Code pages and locale of the stand-in.
+//
+// Text conversions follow Windows: a NULL buffer or a size of 0 asks for the length,
+// a source length of -1 means NUL-terminated with the NUL counted, a buffer too small
+// fails with ERROR_INSUFFICIENT_BUFFER. Invalid UTF-8 becomes U+FFFD, one per bad
+// sequence; text that a code page cannot hold becomes its default character ("?");
+// a valid code page never fails on non-empty input. There is no best-fit mapping.
+#pragma once
+
+#include "win32/base.h"
+
+using LCID = DWORD;
+using LCTYPE = DWORD;
+using LPBOOL = BOOL*;
+
+#define CP_ACP 0
+#define CP_OEMCP 1
+#define CP_UTF7 65000
+#define CP_UTF8 65001
+
+#define ERROR_INVALID_FLAGS 1004L
+
+// The ANSI code page: 65001 unless the environment variable KELVRA_ACP names
+// another supported code page (testkit can override both).
+UINT WINAPI GetACP();
+
+// TRUE for every code page the converters below handle; FALSE for CP_ACP, CP_OEMCP,
+// the UTF-16 pages 1200/1201 and any page the stand-in cannot convert.
+BOOL WINAPI IsValidCodePage(UINT codePage);
+
+// flags must be 0 (ERROR_INVALID_FLAGS otherwise).
+int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR source, int sourceBytes,
+                               LPWSTR target, int targetChars);
+
+// defaultChar (NULL = "?") replaces what the page cannot hold and sets *usedDefault;
+// both must be NULL for CP_UTF7 and CP_UTF8.
+int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceChars,
+                               LPSTR target, int targetBytes, LPCSTR defaultChar,
+                               LPBOOL usedDefault);
+
+#define LOCALE_USER_DEFAULT 0x0400
+#define LOCALE_SYSTEM_DEFAULT 0x0800
+#define LOCALE_SLIST 0x000C
+
+// Only LOCALE_SLIST is known (ERROR_INVALID_FLAGS for others). The count includes the
+// terminating NUL; a size of 0 asks for it.
+int WINAPI GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR data, int size);
+int WINAPI GetLocaleInfoW(LCID locale, LCTYPE type, LPWSTR data, int size);
