@@ -3,7 +3,8 @@
 event, then the import of the one file into an empty mailbox and a second import that
 keeps what is there (conflict mode 2), timed from outside as a user sees them (start-up
 and the mailbox load included). A fifth of the appointments are weekly series with a
-moved and a deleted occurrence.
+moved and a deleted occurrence. Last, the import of a web calendar of 2,000 events whose
+overrides stand in the other one of its two files (tests/tools/web_calendar.py).
 
     bench/host_calendar.py BUILD_DIR [COUNT]
 """
@@ -15,6 +16,9 @@ import sys
 import tempfile
 import time
 
+WEB_CALENDAR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "tools",
+                            "web_calendar.py")
+WEB_EVENTS = 2000
 FOLDER = "\\\\Personal Folders\\Calendar"
 
 
@@ -81,6 +85,14 @@ def main():
                                             "--folder", FOLDER, "--conflict", "2"])
             print("host_calendar: %s %d events in %.2f s (%.0f events/s); %s"
                   % (name, count, seconds, count / seconds, result))
+        web = os.path.join(work, "web")
+        os.mkdir(web)
+        subprocess.run([sys.executable, WEB_CALENDAR, str(WEB_EVENTS), web], check=True)
+        seconds, result = timed([host, "--root", root, "--mailbox", mailboxes["empty"]] + zone +
+                                ["import-calendar", "--from", web, "--folder", FOLDER])
+        print("host_calendar: import a web calendar of %d events, overrides in two files, "
+              "in %.2f s (%.0f events/s); %s"
+              % (WEB_EVENTS, seconds, WEB_EVENTS / seconds, result))
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "addin/ListSeparator.h"
 #include "calendar/AppointmentTimezone.h"
 #include "calendar/CalendarDateText.h"
+#include "calendar/GlobalObjectId.h"
 #include "calendar/GmtOffsetName.h"
 #include "calendar/RecurrenceRuleText.h"
 #include "calendar/SystemTimezone.h"
@@ -512,7 +513,8 @@ std::string CvCalExport::GetMeetingUID() {
     if (c == '\r' || c == '\n') c = ' ';
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+  // Another program's UID, kept inside the id, goes back as that program wrote it.
+  return GlobalObjectId::Decode(text.substr(first, text.find_last_not_of(' ') + 1 - first));
 }
 
 std::string CvCalExport::_NewMeetingUID() {

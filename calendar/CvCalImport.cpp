@@ -1,6 +1,8 @@
 #include "calendar/CvCalImport.h"
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <new>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "addin/CreateByProgId.h"
 #include "addin/ListSeparator.h"
 #include "addin/ReadWholeFile.h"
+#include "atl/Base64.h"
 #include "calendar/CalValueParser.h"
 #include "calendar/ICalRuleParser.h"
 #include "calendar/SystemTimezone.h"
@@ -34,6 +37,15 @@ std::string Narrow(const WCHAR* text) {
   std::string narrow;
   for (; text && *text; ++text) narrow += *text < 0x80 ? static_cast<char>(*text) : '?';
   return narrow;
+}
+
+// The components of the format: an END of one of them that is not open closes what
+// holds the component being skipped, not that component.
+bool IsKnownComponent(const std::string& component) {
+  static constexpr std::string_view kKnown[] = {"VCALENDAR", "VEVENT",    "VTODO",
+                                                "VJOURNAL",  "VFREEBUSY", "VTIMEZONE",
+                                                "STANDARD",  "DAYLIGHT",  "VALARM"};
+  return std::find(std::begin(kKnown), std::end(kKnown), component) != std::end(kKnown);
 }
 
 bool EndsWithIcs(const std::string& fileName) {
@@ -150,6 +162,8 @@ bool CvCalImport::_ParseEncodingParams() {
     static constexpr const char* kEncodings[] = {"7BIT", "8BIT", "QUOTED-PRINTABLE", "BASE64"};
     std::string value = m_reader.ParamValue();
     AsciiText::ToUpper(value);
+    // iCalendar's name for base64.
+    if (value == "B") value = kEncodings[ContentLineReader::kBase64 - 1];
     for (int code = 0; code < 4; ++code) {
       if (value == kEncodings[code]) {
         m_encoding = code + 1;
@@ -182,6 +196,36 @@ bool CvCalImport::_ReadPlainValue() {
 void CvCalImport::_SkipProperty() {
   // The value's soft-broken lines must not be taken for properties of their own.
   _ReadPlainValue();
+}
+
+bool CvCalImport::_SkipToEnd(const std::string& component) {
+  std::vector<std::string> open{component};
+  while (m_reader.NextProperty()) {
+    const std::string& name = m_reader.Name();
+    if (name != "BEGIN" && name != "END") continue;
+    const std::string value = _ReadComponentName();
+    if (name == "BEGIN" && value != "VCALENDAR") {
+      open.push_back(value);
+      continue;
+    }
+    const auto match = std::find(open.rbegin(), open.rend(), value);
+    if (name == "END" && match == open.rbegin()) {
+      open.pop_back();
+    } else if (name == "END" && (match != open.rend() || !IsKnownComponent(value))) {
+      // An END that names no open component (a misspelt one) closes the innermost.
+      _LogLine("END:" + value + " before END:" + open.back() + " - taken as its end", false,
+               LOG_WAR, 1);
+      open.erase(match == open.rend() ? open.end() - 1 : match.base() - 1, open.end());
+    } else {
+      // The skipped component was never closed; the line belongs to what holds it.
+      _LogLine(name + ":" + value + " before END:" + open.back() + " - reading goes on there",
+               false, LOG_WAR, 1);
+      m_reader.PushBack();
+      return false;
+    }
+    if (open.empty()) return true;
+  }
+  return false;
 }
 
 bool CvCalImport::_SkipToProperty(const char* name, const char* value) {
@@ -227,9 +271,12 @@ bool CvCalImport::_ReadText(std::basic_string<WCHAR>& text, bool unescape, bool 
 }
 
 std::basic_string<WCHAR> CvCalImport::_DecodeText(const std::string& raw, bool unescape) const {
-  const bool quotedPrintable = m_encoding == ContentLineReader::kQuotedPrintable;
+  const bool base64 = m_encoding == ContentLineReader::kBase64;
+  const bool quotedPrintable = m_encoding == ContentLineReader::kQuotedPrintable || base64;
   std::string bytes;
-  if (!quotedPrintable) {
+  if (base64) {
+    bytes = _DecodeBase64(raw);
+  } else if (!quotedPrintable) {
     bytes = raw;
   } else if (!DovantCharConverter::DecodeQuotedPrintable(raw, bytes, true)) {
     const std::string text = _FormatLangMessage(g_Lang.GetText("IDS_ERR_INVALID_FORMAT_VCAL"));
@@ -249,6 +296,19 @@ std::basic_string<WCHAR> CvCalImport::_DecodeText(const std::string& raw, bool u
   if (unescape && m_format == kICal20)
     return DovantCharConverter::UnescapeText(std::basic_string<WCHAR>(BstrView(wide)));
   return std::basic_string<WCHAR>(BstrView(wide));
+}
+
+std::string CvCalImport::_DecodeBase64(const std::string& raw) const {
+  const std::string text = AsciiText::Trim(raw, AsciiText::kWhiteSpace);
+  int size = Base64DecodeGetRequiredLength(static_cast<int>(text.size()));
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (!Base64Decode(text.c_str(), static_cast<int>(text.size()),
+                    reinterpret_cast<BYTE*>(bytes.data()), &size)) {
+    _LogLine("Invalid BASE64 value - taken as it stands", true, LOG_WAR, 1);
+    return raw;
+  }
+  bytes.resize(static_cast<std::size_t>(size));
+  return bytes;
 }
 
 std::string CvCalImport::_FormatLangMessage(const std::string& text) const {
@@ -319,7 +379,15 @@ int CvCalImport::Parse() {
   try {
     while (m_reader.NextProperty()) {
       if (m_reader.Name() != "BEGIN") return 0;
-      if (_ReadComponentName() != "VCALENDAR") continue;
+      const std::string component = _ReadComponentName();
+      if (component == "VEVENT" || component == "VTIMEZONE") {
+        // Other readers take components without a calendar around them as its content.
+        _LogLine("BEGIN:" + component + " outside VCALENDAR - read as a calendar's", false, LOG_INF,
+                 1);
+        m_reader.PushBack();
+      } else if (component != "VCALENDAR") {
+        continue;
+      }
       const int result = _ReadCalendar();
       if (result < 0) return result;
     }
@@ -361,7 +429,9 @@ int CvCalImport::_VCalendarProperty() {
   if (name == "BEGIN" || name == "END") {
     const std::string component = _ReadComponentName();
     if (name == "BEGIN") return _VCalendarBegin(component);
-    return component == "VCALENDAR" ? 0 : kContinue;
+    if (component == "VCALENDAR") return 0;
+    _LogLine("END:" + component + " closes no component", false, LOG_WAR, 1);
+    return kContinue;
   }
   if (vcal && name == "TZ") {
     _ReadTZ();
@@ -535,6 +605,8 @@ void CvCalImport::_ReadZoneComponent(bool daylight, VTimezoneBuilder& builder) {
 
 void CvCalImport::ParseVEVENT() {
   const int beginLine = m_reader.LineNumber();
+  m_eventLine = beginLine;
+  m_cutOff = true;
   m_event = ParsedEvent();
   m_haveCategories = false;
   m_audioAlarm.clear();
@@ -598,7 +670,15 @@ bool CvCalImport::_EventProperty() {
       m_reader.PushBack();
       return false;
     }
-    if (name == "END") return component != "VEVENT";
+    if (name == "END" && component == "VEVENT") {
+      m_cutOff = false;
+      return false;
+    }
+    if (name == "END") {
+      _LogLine("END:" + component + " inside VEVENT closes nothing - passed over", false, LOG_WAR,
+               1);
+      return true;
+    }
     if (component == "VALARM") {
       ParseVALARM();
     } else {
@@ -634,6 +714,7 @@ void CvCalImport::_FinishEvent(int beginLine) {
   }
   _KnowZone(event.start.zoneId);
   _KnowZone(event.end.zoneId);
+  if (!event.recurrenceId.text.empty()) _KnowZone(event.recurrenceId.zoneId);
   for (CalDateText& date : event.exceptionDates) _KnowZone(date.zoneId);
   for (CalExtraDate& date : event.extraDates) _KnowZone(date.zoneId);
   _FillRuleFromStart();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -94,6 +95,10 @@ class CvCalImport {
   int Parse();
   // LoadBytes and Parse.
   int ParseBytes(const void* data, std::size_t size, const char* fileName);
+  // Ends a run of one or more files: the overrides whose series none of its files held
+  // go to the series of their UID already in the folder, else become appointments of
+  // their own. A negative result when the user cancelled.
+  int FinishRun();
 
   // The zone kept under DefaultZoneKey at the start of every calendar.
   void SetDefaultZone(const TimezoneStruct& zone) { m_defaultZone = zone; }
@@ -183,10 +188,25 @@ class CvCalImport {
     std::string target;
     bool ownZone = false;  // the series is given the target zone
   };
-  // A series created from the current calendar, for the overrides of its uid.
+  // A series of the run (or found in the folder), for the overrides of its uid.
   struct CreatedSeries {
     _bstr_t entryId;
     SeriesFrame frame;
+    // The zone of the frame's target, for overrides read in another calendar.
+    TimezoneStruct frameZone{};
+    bool allDay = false;
+    // The calendar of the run it was read from; kFolderCalendar for one found in the folder.
+    int calendar = 0;
+  };
+  static constexpr int kFolderCalendar = -1;
+  // An override whose series is not known yet, with what its times are read in.
+  struct HeldOverride {
+    ParsedEvent change;
+    ZoneMap zones;
+    int calendar = 0;
+    int format = kICal20;
+    std::string fileName;
+    int line = 0;
   };
   // The frame of the current event's times.
   SeriesFrame _SeriesFrame(bool allDay) const;
@@ -197,18 +217,42 @@ class CvCalImport {
   // The same date as the saved series shows its times: in local time once the series
   // keeps a zone of its own.
   bool _SeriesTime(const CalDateText& date, const SeriesFrame& frame, COleDateTime& result);
-  // One VCALENDAR, then the overrides still held for it.
   int _ReadCalendar();
-  int _EndCalendar();
   int _AddOverride();
   int _AddSeries();
   void _NoteSeries();
-  int _PlaceOverride(const ParsedEvent& change, const CreatedSeries& series);
+  // The held override in the zones, format and file it was read in: placed in the
+  // series, or alone (series null) for that reason.
+  int _PlaceHeld(HeldOverride& held, const CreatedSeries* series, const std::string& why);
+  // The series of the UID that an earlier run left in the folder, by its global object id.
+  const CreatedSeries* _FolderSeries(const std::string& uid);
+  // The current zones are those of the change's calendar.
+  int _PlaceOverride(const ParsedEvent& change, const CreatedSeries& series, int calendar);
   // Empty when the change became an exception of the series, else why it did not.
   std::string _ApplyOverride(const ParsedEvent& change, const CreatedSeries& series);
+  // The occurrence that the RECURRENCE-ID names, in the times the series shows.
+  bool _OriginalStart(const ParsedEvent& change, const CreatedSeries& series,
+                      COleDateTime& original);
   void _ChangeOccurrence(const Outlook::_AppointmentItemPtr& occurrence, const ParsedEvent& change,
                          const SeriesFrame& frame);
   int _AddOverrideAlone(const ParsedEvent& change, const std::string& why);
+  // An override is one occurrence: a rule or dates of its own are dropped, with a warning.
+  void _OneOccurrence();
+
+  // --- Versions of one event (one UID, no RECURRENCE-ID) --------------------------
+  // Reads the current text for events that a later version of the same UID replaces:
+  // the higher SEQUENCE, at equal SEQUENCE the later one.
+  void _ChooseVersions();
+  // True, after counting the current event as skipped, when a later version replaces it.
+  bool _Superseded();
+
+  // --- Log lines that name the current event -------------------------------------
+  // "Event(line n, SUMMARY=...)" of the current event.
+  std::string _EventName() const;
+  // The current event was imported without what the file says there: one warning.
+  void _LogLoss(const std::string& what) const;
+  // The current event failed: counted, and logged with the reason in words.
+  void _FailEvent(const std::string& why);
 
   using Handler = void (CvCalImport::*)();
   struct PropertyRule;
@@ -251,9 +295,11 @@ class CvCalImport {
   bool _ReadPlainValue();
   void _SkipProperty();
   bool _SkipToProperty(const char* name, const char* value);
-  bool _SkipToEnd(const std::string& component) {
-    return _SkipToProperty("END", component.c_str());
-  }
+  // Past the END of the component, the components inside it skipped with it. An END
+  // that names no open component is logged and closes the innermost one; an END of a
+  // component that holds it, or a BEGIN:VCALENDAR, is logged and ends the skip before
+  // its line. False when it never ended.
+  bool _SkipToEnd(const std::string& component);
   std::string _GetPropertyText() const;
   // The value of a BEGIN or END line: trimmed and upper-cased, since component names
   // are compared without regard to case.
@@ -265,6 +311,8 @@ class CvCalImport {
   // The value of the current line after its parameters, decoded to UTF-16.
   bool _ReadText(std::basic_string<WCHAR>& text, bool unescape, bool logParams);
   std::basic_string<WCHAR> _DecodeText(const std::string& raw, bool unescape) const;
+  // The bytes of a BASE64 value; a value that is no base64 stays as it is.
+  std::string _DecodeBase64(const std::string& raw) const;
   std::string _FormatLangMessage(const std::string& text) const;
   std::string _StripMailto(const std::string& value) const;
   void _ReadAddressParams(const char* prop);
@@ -325,10 +373,28 @@ class CvCalImport {
   ZoneMap m_zones;
   ParsedEvent m_event;
   bool m_haveCategories = false;
-  // Overrides of the current calendar whose series is not created yet, in file order.
-  std::vector<ParsedEvent> m_overrides;
-  // The series created from the current calendar, by uid.
+  // Overrides of the run whose series is not known yet, in file order.
+  std::vector<HeldOverride> m_overrides;
+  // The series created in the run, by uid.
   std::unordered_map<std::string, CreatedSeries> m_series;
+  // The recurring appointments of the folder by the hexadecimal global object id, read
+  // once a run needs them.
+  std::optional<std::unordered_map<std::string, CreatedSeries>> m_folderSeries;
+  // The calendars read in the run.
+  int m_calendar = 0;
+  // The line of the current event's BEGIN:VEVENT.
+  int m_eventLine = 0;
+  // The current event ended without END:VEVENT.
+  bool m_cutOff = false;
+  // What makes the current event fail, in words, found before Outlook refuses it.
+  std::string m_failure;
+  // Events of the current file replaced by a later version: the BEGIN:VEVENT line, and
+  // the line and SEQUENCE of the version imported instead.
+  struct Version {
+    int line = 0;
+    long sequence = 0;
+  };
+  std::unordered_map<int, Version> m_superseded;
   // Overrides that became exceptions of their series.
   int m_merged = 0;
   // The current event's AALARM run time: its reminder when it has no DALARM.

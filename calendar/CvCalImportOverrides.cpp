@@ -1,8 +1,9 @@
 // Overrides on import: a VEVENT with a RECURRENCE-ID changes or cancels one occurrence
-// of the series of its uid in the same calendar. It becomes that occurrence's exception
-// when the series was created from the calendar; otherwise, or when no occurrence starts
-// at its RECURRENCE-ID, it is imported as an appointment of its own. Overrides written
-// before their series wait for it until the calendar ends.
+// of the series of its uid. It becomes that occurrence's exception when the series was
+// created in the run, from any of its files, or an earlier run left it in the folder;
+// otherwise, or when no occurrence starts at its RECURRENCE-ID, it is imported as an
+// appointment of its own. Overrides read before their series wait for it until the run
+// ends.
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,10 +13,19 @@
 #include "addin/CLogTimer.h"
 #include "addin/LogComError.h"
 #include "calendar/CvCalImport.h"
+#include "calendar/GlobalObjectId.h"
 
 namespace {
 
 constexpr const char* kTag = "CvCalImport::Overrides";
+constexpr const char* kMeetingSet = "{6ED8DA90-450B-101B-98DA-00AA003F1305}";
+constexpr long kGlobalObjectId = 3;
+constexpr long kPtBinary = 0x0102;
+// The zone map's key of the zone of a series read in another calendar: no zone id a
+// file can hold equals it.
+const std::string kSeriesZoneKey =
+    "4B17E0C9D25A86F3\xB1"
+    "C8E2071D4F9A53B";
 
 // The override's text where the occurrence's differs; an empty one changes nothing.
 bool Differs(const std::basic_string<WCHAR>& text, const _bstr_t& current) {
@@ -43,7 +53,7 @@ void CvCalImport::doRECURRENCEID() {
   if (!m_reader.ReadValue(ContentLineReader::kNone)) return;
   const std::string text = _GetPropertyText();
   if (!_CheckDateForm(text, true)) return;
-  if (zoneId.empty() || m_zones.find(zoneId) == m_zones.end()) zoneId = DefaultZoneKey;
+  // Known, or the default zone, once the event is complete (as its other dates).
   m_event.recurrenceId = {text, zoneId};
   if (thisAndFuture) {
     _LogLine("RANGE=THISANDFUTURE not supported: only the one occurrence is changed", true, LOG_WAR,
@@ -59,32 +69,44 @@ void CvCalImport::doSTATUS() {
 // Calendars and series
 
 int CvCalImport::_ReadCalendar() {
-  m_overrides.clear();
-  m_series.clear();
-  const int result = ParseVCALENDAR();
-  return result < 0 ? result : _EndCalendar();
+  ++m_calendar;
+  return ParseVCALENDAR();
 }
 
-int CvCalImport::_EndCalendar() {
-  const std::vector<ParsedEvent> alone = std::move(m_overrides);
+int CvCalImport::FinishRun() {
+  std::vector<HeldOverride> held = std::move(m_overrides);
   m_overrides.clear();
-  m_series.clear();
-  for (const ParsedEvent& change : alone) {
-    const int result =
-        _AddOverrideAlone(change, "no series of its UID was imported from the calendar");
-    if (result < 0) return result;
+  int result = 0;
+  for (HeldOverride& change : held) {
+    const CreatedSeries* series = _FolderSeries(change.change.uid);
+    result = _PlaceHeld(change, series, "no series of its UID was imported or is in the folder");
+    if (result < 0) break;
   }
-  return 0;
+  m_series.clear();
+  m_folderSeries.reset();
+  return result;
 }
 
 int CvCalImport::_AddOverride() {
+  _OneOccurrence();
   const auto series = m_series.find(m_event.uid);
   if (series == m_series.end()) {
-    m_overrides.push_back(m_event);
+    m_overrides.push_back({m_event, m_zones, m_calendar, m_format, m_fileName, m_eventLine});
     return 0;
   }
   const CreatedSeries created = series->second;
-  return _PlaceOverride(m_event, created);
+  return _PlaceOverride(m_event, created, m_calendar);
+}
+
+void CvCalImport::_OneOccurrence() {
+  ParsedEvent& change = m_event;
+  if (change.rule.type == ParsedRule::kNone && change.extraDates.empty() &&
+      change.exceptionDates.empty())
+    return;
+  _LogLoss("its RRULE, RDATE and EXDATE (an override is one occurrence of its series)");
+  change.rule = ParsedRule();
+  change.extraDates.clear();
+  change.exceptionDates.clear();
 }
 
 int CvCalImport::_AddSeries() {
@@ -95,13 +117,13 @@ int CvCalImport::_AddSeries() {
   const auto series = m_series.find(uid);
   if (result < 0 || series == m_series.end()) return result;
   const CreatedSeries created = series->second;
-  std::vector<ParsedEvent> changes;
-  std::vector<ParsedEvent> others;
-  for (ParsedEvent& held : m_overrides)
-    (held.uid == uid ? changes : others).push_back(std::move(held));
+  std::vector<HeldOverride> changes;
+  std::vector<HeldOverride> others;
+  for (HeldOverride& held : m_overrides)
+    (held.change.uid == uid ? changes : others).push_back(std::move(held));
   m_overrides = std::move(others);
-  for (const ParsedEvent& change : changes) {
-    const int placed = _PlaceOverride(change, created);
+  for (HeldOverride& change : changes) {
+    const int placed = _PlaceHeld(change, &created, std::string());
     if (placed < 0) return placed;
   }
   return 0;
@@ -112,20 +134,86 @@ void CvCalImport::_NoteSeries() {
       !m_event.recurrenceId.text.empty())
     return;
   try {
-    m_series[m_event.uid] = {m_newItem->GetEntryID(), _SeriesFrame(_IsAllDay())};
+    CreatedSeries series;
+    series.entryId = m_newItem->GetEntryID();
+    series.allDay = _IsAllDay();
+    series.frame = _SeriesFrame(series.allDay);
+    const auto zone = m_zones.find(series.frame.target);
+    if (zone != m_zones.end()) series.frameZone = zone->second;
+    series.calendar = m_calendar;
+    m_series[m_event.uid] = series;
   } catch (const _com_error& error) {
     // The series stays as made; its overrides become appointments of their own.
     LogComError(kTag, error);
   }
 }
 
+int CvCalImport::_PlaceHeld(HeldOverride& held, const CreatedSeries* series,
+                            const std::string& why) {
+  // The override's times are read as its own calendar wrote them.
+  const auto swapAll = [&] {
+    std::swap(m_zones, held.zones);
+    std::swap(m_format, held.format);
+    std::swap(m_fileName, held.fileName);
+    std::swap(m_eventLine, held.line);
+  };
+  ParsedEvent current = std::move(m_event);
+  m_event = held.change;
+  swapAll();
+  const int result = series != nullptr ? _PlaceOverride(held.change, *series, held.calendar)
+                                       : _AddOverrideAlone(held.change, why);
+  swapAll();
+  m_event = std::move(current);
+  return result;
+}
+
+const CvCalImport::CreatedSeries* CvCalImport::_FolderSeries(const std::string& uid) {
+  if (!m_mapiUtils || !m_folder || uid.empty()) return nullptr;
+  if (!m_folderSeries) {
+    m_folderSeries.emplace();
+    try {
+      const _bstr_t meetingSet(kMeetingSet);
+      const Outlook::_ItemsPtr items = m_folder->GetItems();
+      for (long i = 1; i <= items->GetCount(); ++i) {
+        const Outlook::_AppointmentItemPtr item(items->Item(_variant_t(i)));
+        if (!item || item->GetIsRecurring() == VARIANT_FALSE) continue;
+        const long tag = m_mapiUtils->GetIDsFromNames(item, meetingSet, _variant_t(kGlobalObjectId),
+                                                      VARIANT_FALSE);
+        if (tag == 0) continue;
+        const _variant_t id = m_mapiUtils->HrGetOneProp(
+            item, static_cast<long>((static_cast<unsigned long>(tag) & 0xFFFF0000UL) | kPtBinary));
+        if ((id.vt & VT_ARRAY) == 0) continue;
+        CreatedSeries series;
+        series.entryId = item->GetEntryID();
+        series.allDay = item->GetAllDayEvent() != VARIANT_FALSE;
+        // The folder shows its series' times in local time.
+        series.frame = {kToLocal, std::string(), false};
+        series.calendar = kFolderCalendar;
+        const _bstr_t hex = m_mapiUtils->HrArrayToString(id);
+        m_folderSeries->emplace(hex.length() > 0 ? static_cast<const char*>(hex) : "", series);
+      }
+    } catch (const _com_error& error) {
+      LogComError(kTag, error);
+    }
+  }
+  const auto found = m_folderSeries->find(GlobalObjectId::Encode(uid));
+  return found == m_folderSeries->end() ? nullptr : &found->second;
+}
+
 // ---------------------------------------------------------------------------------------
 // One override
 
-int CvCalImport::_PlaceOverride(const ParsedEvent& change, const CreatedSeries& series) {
+int CvCalImport::_PlaceOverride(const ParsedEvent& change, const CreatedSeries& series,
+                                int calendar) {
+  CreatedSeries target = series;
+  if (series.calendar != calendar && !series.frame.target.empty()) {
+    // Read in another calendar, the series' zone is not among this one's.
+    m_zones[kSeriesZoneKey] = series.frameZone;
+    target.frame.target = kSeriesZoneKey;
+  }
   std::string why;
   try {
-    why = _ApplyOverride(change, series);
+    why = _ApplyOverride(change, target);
   } catch (const _com_error& error) {
     LogComError(kTag, error);
     why = "its series did not take the change";
@@ -137,10 +225,20 @@ int CvCalImport::_PlaceOverride(const ParsedEvent& change, const CreatedSeries& 
   return 0;
 }
 
+bool CvCalImport::_OriginalStart(const ParsedEvent& change, const CreatedSeries& series,
+                                 COleDateTime& original) {
+  CalDateText id = change.recurrenceId;
+  // Outlook and Exchange name an occurrence of a series of days by its midnight, in UTC
+  // or local time: the day as written.
+  constexpr std::size_t kDateSize = 8;
+  if (series.allDay && id.text.size() > kDateSize && id.text.compare(9, 6, "000000") == 0)
+    id.text.resize(kDateSize);
+  return _SeriesTime(id, series.frame, original);
+}
+
 std::string CvCalImport::_ApplyOverride(const ParsedEvent& change, const CreatedSeries& series) {
   COleDateTime original;
-  if (!_SeriesTime(change.recurrenceId, series.frame, original))
-    return "its RECURRENCE-ID names no possible time";
+  if (!_OriginalStart(change, series, original)) return "its RECURRENCE-ID names no possible time";
   const Outlook::_AppointmentItemPtr item(m_folder->GetApplication()->GetSession()->GetItemFromID(
       series.entryId, _variant_t(m_folder->GetStoreID())));
   if (!item) return "its series cannot be opened";
@@ -168,7 +266,15 @@ std::string CvCalImport::_ApplyOverride(const ParsedEvent& change, const Created
     return "";
   }
   _ChangeOccurrence(occurrence, change, series.frame);
-  occurrence->Save();
+  try {
+    occurrence->Save();
+  } catch (const _com_error& error) {
+    LogComError(kTag, error);
+    // Outlook keeps an occurrence on its own day: left in place, the meeting would show
+    // twice once the override stands alone.
+    pattern->GetOccurrence(original.m_dt)->Delete();
+    return "Outlook refused to move its occurrence there (the occurrence is deleted)";
+  }
   return "";
 }
 

@@ -20,6 +20,7 @@
 #include "calendar/CDlgVCalImportFinish.h"
 #include "calendar/CalendarFilterRules.h"
 #include "calendar/CvCalImport.h"
+#include "calendar/GlobalObjectId.h"
 #include "calendar/SystemTimezone.h"
 #include "calendar/TimezoneRules.h"
 #include "contacts/DovantCharConverter.h"
@@ -128,6 +129,10 @@ int CvCalImport::Execute(Outlook::_Application* app, HKEY* optionsKey, HWND pare
     return -1;
   }
   m_created = m_skipped = m_errors = m_merged = 0;
+  m_calendar = 0;
+  m_overrides.clear();
+  m_series.clear();
+  m_folderSeries.reset();
   if (!m_mapiUtils) g_LogTimer.Err("CvCalImport", 0, "Cant Create Redemption.MAPIUtils");
   Choices choices;
   if (!_RunPages(app, optionsKey, parent, choices)) return 0;
@@ -151,12 +156,12 @@ int CvCalImport::Execute(Outlook::_Application* app, HKEY* optionsKey, HWND pare
   }
   m_progress.SetName(g_Lang.GetText("IDS_PROGR_IMPORT").c_str());
   m_progress.SetTotal(events);
+  bool stopped = false;
   for (const std::string& file : files) {
-    if (_ImportFile(file.c_str()) < 0) {
-      m_skipped = std::max(0, events - m_created - m_errors - m_merged);
-      break;
-    }
+    stopped = _ImportFile(file.c_str()) < 0;
+    if (stopped) break;
   }
+  if (stopped || FinishRun() < 0) m_skipped = std::max(0, events - m_created - m_errors - m_merged);
   m_progress.Close();
   {
     CDlgVCalImportFinish finish(optionsKey, static_cast<int>(files.size()),
@@ -227,21 +232,19 @@ int CvCalImport::_CountEvents(const char* fileName) {
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file || !_ReadFile(file.Get(), fileName)) return 0;
   int count = 0;
-  bool inCalendar = false;
   bool inEvent = false;
+  // Events without a calendar around them are read too.
   while (m_reader.NextProperty()) {
     const std::string name = AsciiText::Uppercase(m_reader.Name());
     m_reader.ReadValue(ContentLineReader::kNone);
     std::string value = AsciiText::Uppercase(m_reader.Value());
     value.erase(value.find_last_not_of(" \t") + 1);
-    if (name == "BEGIN" && value == "VCALENDAR") inCalendar = true;
-    if (!inCalendar) continue;
     if (name == "BEGIN" && value == "VEVENT") inEvent = true;
     if (name == "END" && value == "VEVENT" && inEvent) {
       ++count;
       inEvent = false;
     }
-    if (name == "END" && value == "VCALENDAR") inCalendar = inEvent = false;
+    if (name == "END" && value == "VCALENDAR") inEvent = false;
   }
   LoadBytes(nullptr, 0, nullptr);
   return count;
@@ -262,7 +265,9 @@ int CvCalImport::_ImportFile(const char* fileName) {
   }
   // The name decides the format; the NULs were logged when the events were counted.
   if (!_ReadFile(file.Get(), fileName, false)) return 0;
+  _ChooseVersions();
   const int result = Parse();
+  m_superseded.clear();
   if (result == 0 && m_eventsInFile == 0) {
     g_LogTimer.War("CvCalImport::_ImportFile", 0, "File(%s) holds no calendar event", fileName);
   }
@@ -273,9 +278,16 @@ int CvCalImport::_ImportFile(const char* fileName) {
 // --- One event --------------------------------------------------------------------------
 
 int CvCalImport::_AddEvent() {
+  if (_Superseded()) return 0;
+  if (m_cutOff) {
+    // As a card cut off before its end: what is missing cannot be known.
+    _FailEvent("it is cut off before END:VEVENT");
+    return 0;
+  }
   if (m_event.badStart) {
-    // Without a start there is no appointment to make: the event failed.
-    ++m_errors;
+    // Without a start there is no appointment to make.
+    _FailEvent(m_event.start.text.empty() ? "it has neither start nor end"
+                                          : "its start is no possible date");
     return 0;
   }
   if (!m_event.recurrenceId.text.empty()) return _AddOverride();
@@ -300,6 +312,7 @@ int CvCalImport::_AddEvent() {
 }
 
 int CvCalImport::AddItem() {
+  m_failure.clear();
   try {
     if (!FilterItem()) {
       ++m_skipped;
@@ -319,12 +332,34 @@ int CvCalImport::AddItem() {
 }
 
 void CvCalImport::_LogAddItem(const char* function, const _com_error* error) const {
+  // Outlook's refusals say little: the reason found before them says what is wrong.
+  const std::string why = !m_failure.empty() ? m_failure : "Outlook refused it";
   if (error != nullptr) {
-    g_LogTimer.Err(function, error->Error(), "_com_error(%s), file(%s)",
-                   Narrow(error->Description()).c_str(), m_fileName.c_str());
+    g_LogTimer.Err(function, error->Error(), "%s in file(%s) failed: %s (_com_error(%s))",
+                   _EventName().c_str(), m_fileName.c_str(), why.c_str(),
+                   Narrow(error->Description()).c_str());
   } else {
-    g_LogTimer.Err(function, 0, "CATCHED EXCEPTION! file(%s)", m_fileName.c_str());
+    g_LogTimer.Err(function, 0, "%s in file(%s) failed: %s (CATCHED EXCEPTION!)",
+                   _EventName().c_str(), m_fileName.c_str(), why.c_str());
   }
+}
+
+std::string CvCalImport::_EventName() const {
+  std::string name =
+      "Event(line " + std::to_string(m_eventLine) + ", SUMMARY=" + Narrow(Wide(m_event.summary));
+  if (!m_event.uid.empty()) name += ", UID=" + m_event.uid;
+  return name + ")";
+}
+
+void CvCalImport::_LogLoss(const std::string& what) const {
+  g_LogTimer.War("CvCalImport", 0, "%s in file(%s) imported without %s", _EventName().c_str(),
+                 m_fileName.c_str(), what.c_str());
+}
+
+void CvCalImport::_FailEvent(const std::string& why) {
+  ++m_errors;
+  g_LogTimer.Err("CvCalImport", 0, "%s in file(%s) failed: %s", _EventName().c_str(),
+                 m_fileName.c_str(), why.c_str());
 }
 
 void CvCalImport::_LocalTimes(COleDateTime& start, bool& haveStart, COleDateTime& end,
@@ -489,6 +524,9 @@ bool CvCalImport::_FindDuplicate() {
 bool CvCalImport::CreateItem() {
   try {
     if (CreateItem_()) return true;
+    g_LogTimer.Err("CvCalImport::CreateItem", 0,
+                   "%s in file(%s) failed: the folder takes no new appointment",
+                   _EventName().c_str(), m_fileName.c_str());
   } catch (const _com_error& error) {
     _LogAddItem("CvCalImport::CreateItem", &error);
   } catch (...) {
@@ -515,6 +553,7 @@ void CvCalImport::_DiscardNewItem() {
 
 bool CvCalImport::CreateItem_() {
   m_newItem = nullptr;
+  m_failure.clear();
   try {
     m_newItem = Outlook::_AppointmentItemPtr(m_folder->GetItems()->Add(_variant_t(1L)));
   } catch (const _com_error& error) {
@@ -595,6 +634,7 @@ long CvCalImport::_SetTimes(int mode, const std::string& target) {
   bool haveEnd = false;
   if (!m_event.end.text.empty()) {
     haveEnd = convert(m_event.end.text, m_event.end.zoneId, end);
+    if (haveStart && haveEnd && end < start) m_failure = "it ends before it starts";
     if (haveEnd) m_newItem->PutEnd(end.m_dt);
   } else if (m_event.duration != ParsedEvent::kNoDuration) {
     m_newItem->PutDuration(m_event.duration);
@@ -667,6 +707,10 @@ void CvCalImport::_SetRecurrence(int mode, const std::string& target) {
     pattern->PutOccurrences(rule.occurrences);
   } else if (!rule.endDate.empty() &&
              _ToItemTime(rule.endDate, m_event.start.zoneId, endDate, mode, target)) {
+    const COleDateTime start(m_newItem->GetStart());
+    if (COleDateTime(endDate.GetYear(), endDate.GetMonth(), endDate.GetDay(), 0, 0, 0) <
+        COleDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), 0, 0, 0))
+      m_failure = "the rule's end is before its start";
     pattern->PutPatternEndDate(endDate.m_dt);
   } else if (m_format == kVCal10) {
     pattern->PutOccurrences(2);
@@ -705,14 +749,6 @@ void CvCalImport::_SetZone(const std::string& target) {
 
 void CvCalImport::_SetMeetingUID(bool clean) {
   if (!m_mapiUtils) return;
-  // Outlook's meeting ids are hexadecimal; other programs' UIDs ("abc@host") have no
-  // binary form, and the event is worth more than its id.
-  const std::string& uid = m_event.uid;
-  if (uid.size() % 2 != 0 || uid.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos) {
-    g_LogTimer.War("CvCalImport::_SetMeetingUID", 0, "UID is no hexadecimal id, left out: %s",
-                   uid.c_str());
-    return;
-  }
   static const _bstr_t meetingSet(kMeetingSet);
   const long id = clean ? kGlobalObjectId : kCleanGlobalObjectId;
   const long tag =
@@ -720,7 +756,8 @@ void CvCalImport::_SetMeetingUID(bool clean) {
   if (tag == 0) return;
   const long binaryTag = static_cast<long>((static_cast<unsigned long>(tag) & 0xFFFF0000UL) |
                                            static_cast<unsigned long>(kPtBinary));
-  const _variant_t bytes = m_mapiUtils->HrStringToArray(_bstr_t(m_event.uid.c_str()));
+  const _variant_t bytes =
+      m_mapiUtils->HrStringToArray(_bstr_t(GlobalObjectId::Encode(m_event.uid).c_str()));
   m_mapiUtils->HrSetOneProp(m_newItem, binaryTag, bytes, VARIANT_FALSE);
 }
 

@@ -63,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     importer.SetDefaultZone(zone);
     importer.SetDefaultZoneName("W. Europe Standard Time");
     importer.ParseBytes(data, size, FileNameOf(data, size));
+    importer.FinishRun();
   }
   testkit::ClearMessageBoxes();
   return 0;

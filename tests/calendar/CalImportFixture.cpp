@@ -131,6 +131,11 @@ std::string CalImportTest::Sample(const std::string& name) const {
 }
 
 std::string CalImportTest::Import(const std::string& files, const std::string& zone) {
+  return ImportCounting(files, zone).imported;
+}
+
+CalImportTest::Counts CalImportTest::ImportCounting(const std::string& files,
+                                                    const std::string& zone) {
   std::string chosen;
   testkit::OnDialog(IDD_VCAL_IMPORT, [files, zone](HWND dlg) {
     testkit::TypeText(dlg, IDC_TXT_WIN_FLD, files);
@@ -149,9 +154,11 @@ std::string CalImportTest::Import(const std::string& files, const std::string& z
       testkit::Click(dlg, IDOK);
     });
   }
-  std::string imported = "<no finish page>";
-  testkit::OnDialog(IDD_VCAL_IMPORT_FINISH, [&imported](HWND dlg) {
-    imported = testkit::ControlText(dlg, IDC_LBL_NUM_IMPORTED);
+  Counts counts{"<no finish page>", "", ""};
+  testkit::OnDialog(IDD_VCAL_IMPORT_FINISH, [&counts](HWND dlg) {
+    counts = {testkit::ControlText(dlg, IDC_LBL_NUM_IMPORTED),
+              testkit::ControlText(dlg, IDC_LBL_NUM_FAILURES),
+              testkit::ControlText(dlg, IDC_LBL_NUM_SKIPPED)};
     testkit::SetCheck(dlg, IDC_CHK_OPEN_FOLDER, false);
     testkit::Click(dlg, IDCANCEL);
   });
@@ -160,7 +167,7 @@ std::string CalImportTest::Import(const std::string& files, const std::string& z
   if (!zone.empty()) {
     EXPECT_NE(chosen, "") << "no default zone named like " << zone;
   }
-  return imported;
+  return counts;
 }
 
 EventReadings CalImportTest::Stored(const COleDateTime& first, const COleDateTime& last) const {

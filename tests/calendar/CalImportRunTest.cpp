@@ -21,6 +21,7 @@
 #include "resource.h"
 #include "testkit/Dialogs.h"
 #include "testkit/Files.h"
+#include "testkit/Guid.h"
 #include "testkit/Modules.h"
 #include "testkit/Operator.h"
 #include "testkit/Outlook.h"
@@ -342,6 +343,9 @@ TEST_F(CalImportRunTest, WhatTheExportWritesComesBackInBothFormats) {
     for (const int format : {k20, k10}) {
       if (*zone) testkit::SetSystemTimeZone(std::string(zone));
       testkit::LoadMailboxFile(KELVRA_TEST_DATA_DIR "/calendar/writer/events.json");
+      // Ids of their own for the events, as Windows makes them: two events of one UID
+      // would be two versions of one event.
+      testkit::SeedGuids(7);
       std::map<std::string, Kept> exported;
       // The calendar's events and every kind of rule.
       std::vector<std::pair<std::string, std::string>> items;
@@ -627,15 +631,16 @@ TEST_F(CalImportRunTest, ASeriesInAnUnknownZoneIsKeptInTheDefaultZoneUnderItsNam
   EXPECT_FALSE(GetAppointmentTimezone(single, MapiUtils(), &zone, &name));
 }
 
-TEST_F(CalImportRunTest, AHexUidBecomesTheMeetingIdAndAnyOtherIsLeftOut) {
+TEST_F(CalImportRunTest, EveryUidIsKeptInTheMeetingIdAndExportedUnchanged) {
   const std::string hex =
       "040000008200E00074C5B7101A82E00800000000000000000000000000000000000000001000000001"
       "02030405060708090A0B0C0D0E0F10";
   FirstPage(In("uids.ics",
                Calendar(Vevent("Hex", "DTSTART:20300312T080000Z\r\nUID:" + hex + "\r\n") +
                         Vevent("Mail", "DTSTART:20300313T080000Z\r\nUID:abc123@web.example\r\n") +
-                        Vevent("Odd", "DTSTART:20300314T080000Z\r\nUID:ABC\r\n"))));
-  EXPECT_EQ(Run().imported, "3");
+                        Vevent("Odd", "DTSTART:20300314T080000Z\r\nUID:ABC\r\n") +
+                        Vevent("Umlaut", "DTSTART:20300315T080000Z\r\nUID:Müller-1\r\n"))));
+  EXPECT_EQ(Run().imported, "4");
   const Redemption::IMAPIUtilsPtr utils = MapiUtils();
   const _bstr_t meetingSet("{6ED8DA90-450B-101B-98DA-00AA003F1305}");
   const auto meetingId = [&](const std::string& subject) -> std::string {
@@ -646,12 +651,26 @@ TEST_F(CalImportRunTest, AHexUidBecomesTheMeetingIdAndAnyOtherIsLeftOut) {
     if (value.vt == VT_EMPTY) return "<none>";
     return static_cast<const char*>(_bstr_t(utils->HrArrayToString(value)));
   };
+  // The fixed id, zero instance date, creation time and padding, the size of the data,
+  // then "vCal-Uid", version 1, the UID in UTF-8 and a NUL.
+  const std::string head =
+      "040000008200E00074C5B7101A82E008000000000000000000000000000000000000000000";
   EXPECT_EQ(meetingId("Hex"), hex);
-  EXPECT_EQ(meetingId("Mail"), "<none>");
-  EXPECT_EQ(meetingId("Odd"), "<none>");
-  const std::string log = Log().Text();
-  EXPECT_NE(log.find("left out: abc123@web.example"), std::string::npos) << log;
-  EXPECT_NE(log.find("left out: ABC"), std::string::npos) << log;
+  EXPECT_EQ(meetingId("Odd"),
+            head.substr(0, 72) + "10000000" + "7643616C2D55696401000000" + "414243" + "00");
+  EXPECT_EQ(meetingId("Umlaut"), head.substr(0, 72) + "16000000" + "7643616C2D55696401000000" +
+                                     "4DC3BC6C6C65722D31" + "00");
+  const std::string mail = meetingId("Mail");
+  EXPECT_EQ(mail.substr(0, 72), head.substr(0, 72));
+  // Every UID is written back as the file had it.
+  const std::string file =
+      Export(CvCalExport::kICalendar20,
+             {{kCalendar, "Hex"}, {kCalendar, "Mail"}, {kCalendar, "Odd"}, {kCalendar, "Umlaut"}});
+  const std::string text =
+      Temp().read("in/" + std::filesystem::path(testkit::ToLinuxPath(file)).filename().string());
+  for (const std::string& uid :
+       {hex, std::string("abc123@web.example"), std::string("ABC"), std::string("Müller-1")})
+    EXPECT_NE(text.find("\r\nUID:" + uid + "\r\n"), std::string::npos) << uid << "\n" << text;
 }
 
 TEST_F(CalImportRunTest, CancelStopsTheRunAfterTheEventInHand) {
@@ -1232,7 +1251,8 @@ TEST_F(CalImportOverridesTest, AnOverrideWithoutItsSeriesOrOccurrenceIsAnAppoint
                         Vevent("Daily",
                                "DTSTART:20300401T090000Z\r\nDTEND:20300401T100000Z\r\n"
                                "RRULE:FREQ=DAILY;COUNT=2\r\nUID:daily@web.example\r\n") +
-                        // Onto the day of the next occurrence: Outlook refuses the move.
+                        // Onto the day of the next occurrence: Outlook refuses the move, so
+                        // the occurrence goes and the override stands on its own.
                         Vevent("Daily (clash)",
                                "DTSTART:20300402T130000Z\r\nDTEND:20300402T140000Z\r\n"
                                "RECURRENCE-ID:20300401T090000Z\r\nUID:daily@web.example\r\n"))));
@@ -1252,27 +1272,29 @@ TEST_F(CalImportOverridesTest, AnOverrideWithoutItsSeriesOrOccurrenceIsAnAppoint
   // Central European summer time: UTC + 2.
   EXPECT_EQ(Agenda(At(4, 1, 0), At(4, 30, 0)),
             (std::vector<Shown>{
-                {"Daily", At(4, 1, 11), At(4, 1, 12), false, "", ""},
                 {"Daily", At(4, 2, 11), At(4, 2, 12), false, "", ""},
                 {"Daily (clash)", At(4, 2, 15), At(4, 2, 16), false, "", ""},
             }));
-  EXPECT_TRUE(ExceptionsOf("Daily").empty());
+  EXPECT_EQ(ExceptionsOf("Daily"), (std::vector<Changed>{{At(4, 1, 11), true, {}, {}}}));
   const std::string log = Log().Text();
-  EXPECT_NE(log.find("its series did not take the change"), std::string::npos) << log;
+  EXPECT_NE(log.find("RECURRENCE-ID=20300401T090000Z) in file"), std::string::npos) << log;
+  EXPECT_NE(log.find("Outlook refused to move its occurrence there (the occurrence is deleted)"),
+            std::string::npos)
+      << log;
   EXPECT_NE(log.find("RECURRENCE-ID=20300311T093000Z) in file"), std::string::npos) << log;
   EXPECT_NE(log.find("no occurrence of its series starts then"), std::string::npos) << log;
   EXPECT_NE(log.find("no series of its UID was imported"), std::string::npos) << log;
   EXPECT_NE(log.find("RANGE=THISANDFUTURE not supported"), std::string::npos) << log;
 }
 
-TEST_F(CalImportOverridesTest, ASeriesKeptAsADuplicateLendsItsOverridesToNoOtherItem) {
+TEST_F(CalImportOverridesTest, ASeriesOfAnEarlierRunTakesTheOverridesOfItsUid) {
   const std::string series = Vevent("Weekly",
                                     "DTSTART:20300304T090000Z\r\nDTEND:20300304T100000Z\r\n"
                                     "RRULE:FREQ=WEEKLY;COUNT=3\r\nUID:weekly@web.example\r\n");
   FirstPage(In("series.ics", Calendar(series)));
   EXPECT_EQ(Run().imported, "1");
   // Again, with a moved occurrence, keeping what is there: the series already in the
-  // folder keeps its occurrences and the override stands on its own.
+  // folder, found by its UID, takes the change.
   FirstPage(In("again.ics",
                Calendar(series + Vevent("Weekly (moved)",
                                         "DTSTART:20300312T090000Z\r\nDTEND:20300312T100000Z\r\n"
@@ -1280,13 +1302,14 @@ TEST_F(CalImportOverridesTest, ASeriesKeptAsADuplicateLendsItsOverridesToNoOther
                                         "UID:weekly@web.example\r\n"))),
             CvCalImport::kKeep);
   const Finish finish = Run();
-  EXPECT_EQ(finish.imported, "1");
+  EXPECT_EQ(finish.imported, "0");
   EXPECT_EQ(finish.skipped, "1");
-  EXPECT_TRUE(ExceptionsOf("Weekly").empty());
+  EXPECT_EQ(Subjects(), std::vector<std::string>{"Weekly"});
+  EXPECT_EQ(ExceptionsOf("Weekly"),
+            (std::vector<Changed>{{At(3, 11, 10), false, At(3, 12, 10), At(3, 12, 11)}}));
   EXPECT_EQ(Agenda(At(3, 1, 0), At(3, 31, 0)),
             (std::vector<Shown>{
                 {"Weekly", At(3, 4, 10), At(3, 4, 11), false, "", ""},
-                {"Weekly", At(3, 11, 10), At(3, 11, 11), false, "", ""},
                 {"Weekly (moved)", At(3, 12, 10), At(3, 12, 11), false, "", ""},
                 {"Weekly", At(3, 18, 10), At(3, 18, 11), false, "", ""},
             }));

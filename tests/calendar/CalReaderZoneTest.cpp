@@ -57,7 +57,8 @@ TEST_F(CalReaderCalendarTest, CalendarsFollowEachOtherUntilOtherTextComes) {
   EXPECT_EQ(Parse(one + "\r\n" + one + "\r\n").size(), 2u);
   EXPECT_EQ(Parse(one + "\r\nX-AFTER:1\r\n" + one).size(), 1u);
   EXPECT_EQ(Parse("BEGIN:VTODO\r\n" + one).size(), 1u);
-  EXPECT_EQ(Parse("BEGIN:VEVENT\r\nEND:VEVENT\r\n" + one).size(), 0u);
+  // An event without a calendar around it is read as the calendar's.
+  EXPECT_EQ(Parse("BEGIN:VEVENT\r\nEND:VEVENT\r\n" + one).size(), 2u);
   EXPECT_EQ(Parse("PRODID:x\r\n" + one).size(), 0u);
 }
 

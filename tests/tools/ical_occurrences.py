@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Prints what python3-icalendar and dateutil make of the events of an iCalendar file.
 
-Usage: ical_occurrences.py FILE FROM TO   (FROM and TO as YYYY-MM-DD, UTC days)
+Usage: ical_occurrences.py FILE FROM TO [FILE...]   (FROM and TO as YYYY-MM-DD, UTC days)
+
+Several files are read as one calendar split over them, as a run that imports them
+together sees it: an override may stand in another file than its series.
 
 For every event that is not an override of another one (RECURRENCE-ID), by its UID:
   EVENT=<summary>
@@ -112,15 +115,17 @@ def texts(event):
     return '%s|%s' % (one_line(event.get('SUMMARY', '')), one_line(event.get('LOCATION', '')))
 
 
-def main(path, first, last):
-    with open(path, 'rb') as f:
-        data = f.read()
-    try:
-        calendar = icalendar.Calendar.from_ical(data)
-    except Exception as error:  # noqa: BLE001 - any parse error fails the check
-        print('parse error: %s' % error, file=sys.stderr)
-        return 1
-    events = calendar.walk('VEVENT')
+def main(paths, first, last):
+    events = []
+    for path in paths:
+        with open(path, 'rb') as f:
+            data = f.read()
+        try:
+            calendar = icalendar.Calendar.from_ical(data)
+        except Exception as error:  # noqa: BLE001 - any parse error fails the check
+            print('parse error: %s' % error, file=sys.stderr)
+            return 1
+        events += calendar.walk('VEVENT')
     overrides = {}
     for event in events:
         if 'RECURRENCE-ID' in event:
@@ -151,4 +156,4 @@ def main(path, first, last):
 
 if __name__ == '__main__':
     window = [datetime.datetime.strptime(day, '%Y-%m-%d') for day in sys.argv[2:4]]
-    sys.exit(main(sys.argv[1], window[0], window[1]))
+    sys.exit(main([sys.argv[1]] + sys.argv[4:], window[0], window[1]))
