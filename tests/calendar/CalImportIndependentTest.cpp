@@ -18,9 +18,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,15 +101,18 @@ class CalImportIndependentTest : public CalImportTest,
 
 // --- python3-icalendar --------------------------------------------------------------------
 
-// What ical_occurrences.py prints for the file; missing set when python or its modules
-// are not there.
-EventReadings PythonReading(const std::string& path, const std::string& errors, bool& missing) {
+// What ical_occurrences.py prints for the files, read as one calendar; missing set when
+// python or its modules are not there.
+EventReadings PythonReading(const std::vector<std::string>& paths, const std::string& errors,
+                            bool& missing) {
   EventReadings events;
   missing = access(kPython, X_OK) != 0;
   if (missing) return events;
-  const std::string command = std::string(kPython) +
-                              " " KELVRA_SOURCE_DIR "/tests/tools/ical_occurrences.py " + path +
-                              " " + kFirstDay + " " + kLastDay + " 2>" + errors;
+  std::string command = std::string(kPython) +
+                        " " KELVRA_SOURCE_DIR "/tests/tools/ical_occurrences.py " + paths.front() +
+                        " " + kFirstDay + " " + kLastDay;
+  for (size_t i = 1; i < paths.size(); ++i) command += " " + paths[i];
+  command += " 2>" + errors;
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
   std::string output;
   char buffer[4096];
@@ -154,7 +159,7 @@ class CalImportICalendarTest : public CalImportIndependentTest {};
 TEST_P(CalImportICalendarTest, TheStoreHoldsWhatPythonExpands) {
   bool missing = false;
   const EventReadings expected =
-      PythonReading(SamplePath(), Temp().linuxPath("python.err"), missing);
+      PythonReading({SamplePath()}, Temp().linuxPath("python.err"), missing);
   if (missing) GTEST_SKIP() << "python3-icalendar or python3-dateutil is missing: no python check";
   ASSERT_FALSE(expected.empty()) << Temp().read("python.err");
   ExpectStoreHolds(Imported(), expected, "python3-icalendar reads it");
@@ -179,6 +184,25 @@ class LibicalReading {
  public:
   explicit LibicalReading(const std::string& text)
       : calendar_(icalparser_parse_string(text.c_str())) {}
+  // A calendar split over several files, read as one: the events and zones of the others
+  // joined to the first.
+  explicit LibicalReading(const std::vector<std::string>& texts) : LibicalReading(texts.front()) {
+    for (size_t i = 1; calendar_ && i < texts.size(); ++i) {
+      icalcomponent* other = icalparser_parse_string(texts[i].c_str());
+      if (!other) {
+        icalcomponent_free(calendar_);
+        calendar_ = nullptr;
+        return;
+      }
+      for (const icalcomponent_kind kind : {ICAL_VTIMEZONE_COMPONENT, ICAL_VEVENT_COMPONENT}) {
+        while (icalcomponent* part = icalcomponent_get_first_component(other, kind)) {
+          icalcomponent_remove_component(other, part);
+          icalcomponent_add_component(calendar_, part);
+        }
+      }
+      icalcomponent_free(other);
+    }
+  }
   ~LibicalReading() {
     if (calendar_) icalcomponent_free(calendar_);
   }
@@ -280,18 +304,23 @@ class LibicalReading {
   }
 
   // The overrides of the event's UID by the instant of the occurrence they replace.
-  std::map<std::string, icalcomponent*> Overrides(icalcomponent* master) const {
-    std::map<std::string, icalcomponent*> overrides;
-    const std::string uid = Text(icalcomponent_get_uid(master));
-    // A walk of its own: the caller's walk over the events is in progress.
-    for (icalcompiter it = icalcomponent_begin_component(calendar_, ICAL_VEVENT_COMPONENT);
-         icalcompiter_deref(&it); icalcompiter_next(&it)) {
-      icalcomponent* event = icalcompiter_deref(&it);
-      icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
-      if (id && Text(icalcomponent_get_uid(event)) == uid)
-        overrides[Instant(icalproperty_get_recurrenceid(id), ZoneOf(id))] = event;
+  const std::map<std::string, icalcomponent*>& Overrides(icalcomponent* master) const {
+    if (!overrides_) {
+      // Gathered once, in a walk of its own: the caller's walk over the events is in
+      // progress.
+      overrides_.emplace();
+      for (icalcompiter it = icalcomponent_begin_component(calendar_, ICAL_VEVENT_COMPONENT);
+           icalcompiter_deref(&it); icalcompiter_next(&it)) {
+        icalcomponent* event = icalcompiter_deref(&it);
+        icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
+        if (id)
+          (*overrides_)[Text(icalcomponent_get_uid(event))]
+                       [Instant(icalproperty_get_recurrenceid(id), ZoneOf(id))] = event;
+      }
     }
-    return overrides;
+    static const std::map<std::string, icalcomponent*> kNone;
+    const auto found = overrides_->find(Text(icalcomponent_get_uid(master)));
+    return found == overrides_->end() ? kNone : found->second;
   }
 
   // The starts of the recurrence set, up to a few days past the window.
@@ -329,7 +358,7 @@ class LibicalReading {
   }
 
   std::vector<std::string> Occurrences(icalcomponent* event) const {
-    const std::map<std::string, icalcomponent*> overrides = Overrides(event);
+    const std::map<std::string, icalcomponent*>& overrides = Overrides(event);
     std::vector<std::string> occurrences;
     const auto add = [&occurrences](const std::string& instant, icalcomponent* texts) {
       if (InWindow(instant))
@@ -351,6 +380,7 @@ class LibicalReading {
   }
 
   icalcomponent* calendar_;
+  mutable std::optional<std::map<std::string, std::map<std::string, icalcomponent*>>> overrides_;
 };
 
 TEST_P(CalImportICalendarTest, TheStoreHoldsWhatLibicalExpands) {
@@ -448,6 +478,55 @@ INSTANTIATE_TEST_SUITE_P(Phones, CalImportVCalendarTest,
                          ::testing::Values(SampleFile{"programs/phone-europe.vcs", &PhoneEurope},
                                            SampleFile{"programs/phone-us.vcs", &PhoneUs}),
                          TestName);
+
+// --- A web calendar whose overrides stand in the other one of its two files -----------------
+
+// tests/tools/web_calendar.py writes 2,000 events over two files, each with the overrides
+// of the other's series; one run imports both. The store must hold what each reader
+// expands from the two files read as one calendar.
+class CalImportWebCalendarTest : public CalImportTest {
+ protected:
+  static constexpr int kEvents = 2000;
+
+  void SetUp() override {
+    CalImportTest::SetUp();
+    if (access(kPython, X_OK) != 0) GTEST_SKIP() << kPython << " is missing: no web calendar";
+    const std::string command = std::string(kPython) +
+                                " " KELVRA_SOURCE_DIR "/tests/tools/web_calendar.py " +
+                                std::to_string(kEvents) + " " + Temp().linuxPath("in");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  std::vector<std::string> Paths() const {
+    return {Temp().linuxPath("in/web-1.ics"), Temp().linuxPath("in/web-2.ics")};
+  }
+  // Both files through the wizard; the overrides are part of their series.
+  EventReadings Imported() {
+    EXPECT_EQ(ImportCounting(Temp().windowsPath("in")),
+              (Counts{std::to_string(kEvents), "0", "0"}));
+    return Stored(kFirst, kLast);
+  }
+};
+
+TEST_F(CalImportWebCalendarTest, TheStoreHoldsWhatPythonExpandsFromBothFiles) {
+  bool missing = false;
+  const EventReadings expected = PythonReading(Paths(), Temp().linuxPath("python.err"), missing);
+  if (missing) GTEST_SKIP() << "python3-icalendar or python3-dateutil is missing: no python check";
+  ASSERT_EQ(expected.size(), static_cast<size_t>(kEvents)) << Temp().read("python.err");
+  ExpectStoreHolds(Imported(), expected, "python3-icalendar reads both files");
+}
+
+#ifdef KELVRA_HAVE_LIBICAL
+
+TEST_F(CalImportWebCalendarTest, TheStoreHoldsWhatLibicalExpandsFromBothFiles) {
+  const LibicalReading reading(
+      std::vector<std::string>{Temp().read("in/web-1.ics"), Temp().read("in/web-2.ics")});
+  ASSERT_TRUE(reading.Parsed()) << icalerror_strerror(icalerrno);
+  const EventReadings expected = reading.Events();
+  ASSERT_EQ(expected.size(), static_cast<size_t>(kEvents));
+  ExpectStoreHolds(Imported(), expected, "libical reads both files");
+}
+
+#endif
 
 }  // namespace
 }  // namespace calimport
