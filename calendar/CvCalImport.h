@@ -373,8 +373,10 @@ class CvCalImport {
   ZoneMap m_zones;
   ParsedEvent m_event;
   bool m_haveCategories = false;
-  // Overrides of the run whose series is not known yet, in file order.
-  std::vector<HeldOverride> m_overrides;
+  // Overrides of the run whose series is not known yet, by uid, each uid's in file
+  // order, and the uids in the order they were first held.
+  std::unordered_map<std::string, std::vector<HeldOverride>> m_overrides;
+  std::vector<std::string> m_heldUids;
   // The series created in the run, by uid.
   std::unordered_map<std::string, CreatedSeries> m_series;
   // The recurring appointments of the folder by the hexadecimal global object id, read

@@ -74,12 +74,19 @@ int CvCalImport::_ReadCalendar() {
 }
 
 int CvCalImport::FinishRun() {
-  std::vector<HeldOverride> held = std::move(m_overrides);
+  auto held = std::move(m_overrides);
+  const std::vector<std::string> uids = std::move(m_heldUids);
   m_overrides.clear();
+  m_heldUids.clear();
   int result = 0;
-  for (HeldOverride& change : held) {
-    const CreatedSeries* series = _FolderSeries(change.change.uid);
-    result = _PlaceHeld(change, series, "no series of its UID was imported or is in the folder");
+  for (const std::string& uid : uids) {
+    const auto changes = held.find(uid);
+    if (changes == held.end()) continue;
+    const CreatedSeries* series = _FolderSeries(uid);
+    for (HeldOverride& change : changes->second) {
+      result = _PlaceHeld(change, series, "no series of its UID was imported or is in the folder");
+      if (result < 0) break;
+    }
     if (result < 0) break;
   }
   m_series.clear();
@@ -91,7 +98,9 @@ int CvCalImport::_AddOverride() {
   _OneOccurrence();
   const auto series = m_series.find(m_event.uid);
   if (series == m_series.end()) {
-    m_overrides.push_back({m_event, m_zones, m_calendar, m_format, m_fileName, m_eventLine});
+    std::vector<HeldOverride>& held = m_overrides[m_event.uid];
+    if (held.empty()) m_heldUids.push_back(m_event.uid);
+    held.push_back({m_event, m_zones, m_calendar, m_format, m_fileName, m_eventLine});
     return 0;
   }
   const CreatedSeries created = series->second;
@@ -117,11 +126,10 @@ int CvCalImport::_AddSeries() {
   const auto series = m_series.find(uid);
   if (result < 0 || series == m_series.end()) return result;
   const CreatedSeries created = series->second;
-  std::vector<HeldOverride> changes;
-  std::vector<HeldOverride> others;
-  for (HeldOverride& held : m_overrides)
-    (held.change.uid == uid ? changes : others).push_back(std::move(held));
-  m_overrides = std::move(others);
+  const auto held = m_overrides.find(uid);
+  if (held == m_overrides.end()) return 0;
+  std::vector<HeldOverride> changes = std::move(held->second);
+  m_overrides.erase(held);
   for (HeldOverride& change : changes) {
     const int placed = _PlaceHeld(change, &created, std::string());
     if (placed < 0) return placed;

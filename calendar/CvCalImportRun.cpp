@@ -131,6 +131,7 @@ int CvCalImport::Execute(Outlook::_Application* app, HKEY* optionsKey, HWND pare
   m_created = m_skipped = m_errors = m_merged = 0;
   m_calendar = 0;
   m_overrides.clear();
+  m_heldUids.clear();
   m_series.clear();
   m_folderSeries.reset();
   if (!m_mapiUtils) g_LogTimer.Err("CvCalImport", 0, "Cant Create Redemption.MAPIUtils");
