@@ -1301,18 +1301,24 @@ TEST_F(CalImportOverridesTest, ASeriesOfAnEarlierRunTakesTheOverridesOfItsUid) {
                                         "RECURRENCE-ID:20300311T090000Z\r\n"
                                         "UID:weekly@web.example\r\n"))),
             CvCalImport::kKeep);
-  const Finish finish = Run();
-  EXPECT_EQ(finish.imported, "0");
-  EXPECT_EQ(finish.skipped, "1");
-  EXPECT_EQ(Subjects(), std::vector<std::string>{"Weekly"});
-  EXPECT_EQ(ExceptionsOf("Weekly"),
-            (std::vector<Changed>{{At(3, 11, 10), false, At(3, 12, 10), At(3, 12, 11)}}));
-  EXPECT_EQ(Agenda(At(3, 1, 0), At(3, 31, 0)),
-            (std::vector<Shown>{
-                {"Weekly", At(3, 4, 10), At(3, 4, 11), false, "", ""},
-                {"Weekly (moved)", At(3, 12, 10), At(3, 12, 11), false, "", ""},
-                {"Weekly", At(3, 18, 10), At(3, 18, 11), false, "", ""},
-            }));
+  // The same file once more changes nothing: the occurrence has moved already.
+  for (const std::string pass : {"again", "once more"}) {
+    if (pass != "again") FirstPage(Temp().windowsPath("in\\again.ics"), CvCalImport::kKeep);
+    const Finish finish = Run();
+    EXPECT_EQ(finish.imported, "0") << pass;
+    EXPECT_EQ(finish.skipped, "1") << pass;
+    EXPECT_EQ(Subjects(), std::vector<std::string>{"Weekly"}) << pass;
+    EXPECT_EQ(ExceptionsOf("Weekly"),
+              (std::vector<Changed>{{At(3, 11, 10), false, At(3, 12, 10), At(3, 12, 11)}}))
+        << pass;
+    EXPECT_EQ(Agenda(At(3, 1, 0), At(3, 31, 0)),
+              (std::vector<Shown>{
+                  {"Weekly", At(3, 4, 10), At(3, 4, 11), false, "", ""},
+                  {"Weekly (moved)", At(3, 12, 10), At(3, 12, 11), false, "", ""},
+                  {"Weekly", At(3, 18, 10), At(3, 18, 11), false, "", ""},
+              }))
+        << pass;
+  }
 }
 
 TEST_F(CalImportOverridesTest, AnOverrideInItsSeriesLeavesTheProgressAndTheCountsRight) {
