@@ -43,12 +43,14 @@ def appointment(n):
 
 
 def make_mailboxes(count, work):
-    """The demo mailbox with COUNT appointments in its calendar, and an empty copy."""
+    """The demo mailbox with COUNT appointments in its calendar, and two empty copies (the
+    imports save theirs)."""
     with open("resources/demo-mailbox.json", encoding="utf-8") as f:
         mailbox = json.load(f)
     calendar = next(f for f in mailbox["stores"][0]["folders"] if f["name"] == "Calendar")
     paths = {}
-    for name, items in (("full", [appointment(n) for n in range(count)]), ("empty", [])):
+    for name, items in (("full", [appointment(n) for n in range(count)]), ("empty", []),
+                        ("web", [])):
         calendar["items"] = items
         paths[name] = os.path.join(work, name + ".json")
         with open(paths[name], "w", encoding="utf-8") as f:
@@ -88,7 +90,7 @@ def main():
         web = os.path.join(work, "web")
         os.mkdir(web)
         subprocess.run([sys.executable, WEB_CALENDAR, str(WEB_EVENTS), web], check=True)
-        seconds, result = timed([host, "--root", root, "--mailbox", mailboxes["empty"]] + zone +
+        seconds, result = timed([host, "--root", root, "--mailbox", mailboxes["web"]] + zone +
                                 ["import-calendar", "--from", web, "--folder", FOLDER])
         print("host_calendar: import a web calendar of %d events, overrides in two files, "
               "in %.2f s (%.0f events/s); %s"
