@@ -605,7 +605,6 @@ void CvCalImport::_ReadZoneComponent(bool daylight, VTimezoneBuilder& builder) {
 
 void CvCalImport::ParseVEVENT() {
   const int beginLine = m_reader.LineNumber();
-  m_eventLine = beginLine;
   m_cutOff = true;
   m_event = ParsedEvent();
   m_haveCategories = false;
@@ -705,6 +704,7 @@ bool CvCalImport::_EventProperty() {
 
 void CvCalImport::_FinishEvent(int beginLine) {
   ParsedEvent& event = m_event;
+  event.line = beginLine;
   if (event.start.text.empty()) event.start = event.end;
   if (event.alarmTime.empty()) event.alarmTime = m_audioAlarm;
   // A day without an end is that one whole day.

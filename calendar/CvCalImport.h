@@ -206,7 +206,6 @@ class CvCalImport {
     int calendar = 0;
     int format = kICal20;
     std::string fileName;
-    int line = 0;
   };
   // The frame of the current event's times.
   SeriesFrame _SeriesFrame(bool allDay) const;
@@ -247,7 +246,7 @@ class CvCalImport {
   bool _Superseded();
 
   // --- Log lines that name the current event -------------------------------------
-  // "Event(line n, SUMMARY=...)" of the current event.
+  // "Event(summary='...', line~N, file(...))" for the log.
   std::string _EventName() const;
   // The current event was imported without what the file says there: one warning.
   void _LogLoss(const std::string& what) const;
@@ -384,8 +383,6 @@ class CvCalImport {
   std::optional<std::unordered_map<std::string, CreatedSeries>> m_folderSeries;
   // The calendars read in the run.
   int m_calendar = 0;
-  // The line of the current event's BEGIN:VEVENT.
-  int m_eventLine = 0;
   // The current event ended without END:VEVENT.
   bool m_cutOff = false;
   // What makes the current event fail, in words, found before Outlook refuses it.

@@ -100,7 +100,7 @@ int CvCalImport::_AddOverride() {
   if (series == m_series.end()) {
     std::vector<HeldOverride>& held = m_overrides[m_event.uid];
     if (held.empty()) m_heldUids.push_back(m_event.uid);
-    held.push_back({m_event, m_zones, m_calendar, m_format, m_fileName, m_eventLine});
+    held.push_back({m_event, m_zones, m_calendar, m_format, m_fileName});
     return 0;
   }
   const CreatedSeries created = series->second;
@@ -112,7 +112,9 @@ void CvCalImport::_OneOccurrence() {
   if (change.rule.type == ParsedRule::kNone && change.extraDates.empty() &&
       change.exceptionDates.empty())
     return;
-  _LogLoss("its RRULE, RDATE and EXDATE (an override is one occurrence of its series)");
+  _LogLoss(
+      "its RRULE, RDATE and EXDATE are left out (an override is one occurrence of its "
+      "series)");
   change.rule = ParsedRule();
   change.extraDates.clear();
   change.exceptionDates.clear();
@@ -163,7 +165,6 @@ int CvCalImport::_PlaceHeld(HeldOverride& held, const CreatedSeries* series,
     std::swap(m_zones, held.zones);
     std::swap(m_format, held.format);
     std::swap(m_fileName, held.fileName);
-    std::swap(m_eventLine, held.line);
   };
   ParsedEvent current = std::move(m_event);
   m_event = held.change;

@@ -336,31 +336,27 @@ void CvCalImport::_LogAddItem(const char* function, const _com_error* error) con
   // Outlook's refusals say little: the reason found before them says what is wrong.
   const std::string why = !m_failure.empty() ? m_failure : "Outlook refused it";
   if (error != nullptr) {
-    g_LogTimer.Err(function, error->Error(), "%s in file(%s) failed: %s (_com_error(%s))",
-                   _EventName().c_str(), m_fileName.c_str(), why.c_str(),
-                   Narrow(error->Description()).c_str());
+    g_LogTimer.Err(function, error->Error(), "%s failed: %s (_com_error(%s))", _EventName().c_str(),
+                   why.c_str(), Narrow(error->Description()).c_str());
   } else {
-    g_LogTimer.Err(function, 0, "%s in file(%s) failed: %s (CATCHED EXCEPTION!)",
-                   _EventName().c_str(), m_fileName.c_str(), why.c_str());
+    g_LogTimer.Err(function, 0, "%s failed: %s (CATCHED EXCEPTION!)", _EventName().c_str(),
+                   why.c_str());
   }
 }
 
 std::string CvCalImport::_EventName() const {
-  std::string name =
-      "Event(line " + std::to_string(m_eventLine) + ", SUMMARY=" + Narrow(Wide(m_event.summary));
-  if (!m_event.uid.empty()) name += ", UID=" + m_event.uid;
-  return name + ")";
+  return "Event(summary='" + Narrow(Wide(m_event.summary)) + "', line~" +
+         std::to_string(m_event.line) + ", file(" + m_fileName + "))";
 }
 
 void CvCalImport::_LogLoss(const std::string& what) const {
-  g_LogTimer.War("CvCalImport", 0, "%s in file(%s) imported without %s", _EventName().c_str(),
-                 m_fileName.c_str(), what.c_str());
+  g_LogTimer.War("CvCalImport", 0, "%s is not imported as the file has it: %s",
+                 _EventName().c_str(), what.c_str());
 }
 
 void CvCalImport::_FailEvent(const std::string& why) {
   ++m_errors;
-  g_LogTimer.Err("CvCalImport", 0, "%s in file(%s) failed: %s", _EventName().c_str(),
-                 m_fileName.c_str(), why.c_str());
+  g_LogTimer.Err("CvCalImport", 0, "%s failed: %s", _EventName().c_str(), why.c_str());
 }
 
 void CvCalImport::_LocalTimes(COleDateTime& start, bool& haveStart, COleDateTime& end,
@@ -525,9 +521,8 @@ bool CvCalImport::_FindDuplicate() {
 bool CvCalImport::CreateItem() {
   try {
     if (CreateItem_()) return true;
-    g_LogTimer.Err("CvCalImport::CreateItem", 0,
-                   "%s in file(%s) failed: the folder takes no new appointment",
-                   _EventName().c_str(), m_fileName.c_str());
+    g_LogTimer.Err("CvCalImport::CreateItem", 0, "%s failed: the folder takes no new appointment",
+                   _EventName().c_str());
   } catch (const _com_error& error) {
     _LogAddItem("CvCalImport::CreateItem", &error);
   } catch (...) {

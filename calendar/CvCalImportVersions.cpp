@@ -56,12 +56,12 @@ void CvCalImport::_ChooseVersions() {
 
 bool CvCalImport::_Superseded() {
   if (!m_event.recurrenceId.text.empty()) return false;
-  const auto found = m_superseded.find(m_eventLine);
+  const auto found = m_superseded.find(m_event.line);
   if (found == m_superseded.end()) return false;
   g_LogTimer.War("CvCalImport", 0,
-                 "%s in file(%s) skipped: the version of its UID in line %d (SEQUENCE %ld) is "
-                 "imported instead",
-                 _EventName().c_str(), m_fileName.c_str(), found->second.line,
+                 "%s is skipped: the version of UID %s in line %d (SEQUENCE %ld) is imported "
+                 "instead",
+                 _EventName().c_str(), m_event.uid.c_str(), found->second.line,
                  found->second.sequence);
   ++m_skipped;
   return true;

@@ -96,6 +96,8 @@ struct ParsedEvent {
   CalDateText recurrenceId;
   // STATUS:CANCELLED.
   bool cancelled = false;
+  // The line of its BEGIN:VEVENT, which names the event in the log with its summary.
+  int line = 0;
 
   // Without a rule, RDATE values are appointments of their own: when there are several,
   // or when one stands in for the start the event lacks.

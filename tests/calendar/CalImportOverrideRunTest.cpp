@@ -147,8 +147,8 @@ TEST_F(CalImportOverrideRunTest, AnOverrideWithARuleOfItsOwnIsOneOccurrence) {
   EXPECT_EQ(stored.at("Gym").occurrences, Occurrences({{"2030-03-04T17:00:00Z", "Gym", ""},
                                                        {"2030-03-12T17:00:00Z", "Gym (moved)", ""},
                                                        {"2030-03-18T17:00:00Z", "Gym", ""}}));
-  EXPECT_NE(LogText().find("SUMMARY=Gym (moved), UID=gym@calendar.example) in file(" + file +
-                           ") imported without its RRULE"),
+  EXPECT_NE(LogText().find("Event(summary='Gym (moved)', line~11, file(" + file +
+                           ")) is not imported as the file has it: its RRULE"),
             std::string::npos)
       << LogText();
 }
@@ -195,17 +195,18 @@ TEST_F(CalImportOverrideRunTest, OfTwoVersionsOfAnEventTheLaterOneLands) {
                                                     {"2030-03-11T16:00:00Z", "Sync (late)", ""}}));
   // Each one left out is named, with the version that stands for it.
   const std::string log = LogText();
-  EXPECT_NE(
-      log.find("Event(line 4, SUMMARY=Planning v1, UID=plan@calendar.example) in file(" + file +
-               ") skipped: the version of its UID in line 11 (SEQUENCE 2) is "
-               "imported instead"),
-      std::string::npos)
+  EXPECT_NE(log.find("Event(summary='Planning v1', line~4, file(" + file +
+                     ")) is skipped: the version of UID plan@calendar.example in line 11 "
+                     "(SEQUENCE 2) is imported instead"),
+            std::string::npos)
       << log;
-  EXPECT_NE(log.find("SUMMARY=Planning v3, UID=plan@calendar.example) in file(" + file +
-                     ") skipped: the version of its UID in line 11"),
-            std::string::npos);
-  EXPECT_NE(log.find("SUMMARY=Lunch, UID=lunch@calendar.example) in file(" + file +
-                     ") skipped: the version of its UID in line 31 (SEQUENCE 0)"),
+  EXPECT_NE(log.find("Event(summary='Planning v3', line~18, file(" + file +
+                     ")) is skipped: the version of UID plan@calendar.example in line 11"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Event(summary='Lunch', line~25, file(" + file +
+                     ")) is skipped: the version of UID lunch@calendar.example in line 31 "
+                     "(SEQUENCE 0)"),
             std::string::npos)
       << log;
 }
@@ -246,8 +247,8 @@ TEST_F(CalImportOverrideRunTest, EveryEventOfAFileIsReadOrCountedAndNamed) {
                      "',line~6)"),
             std::string::npos)
       << log;
-  EXPECT_NE(log.find("Event(line 8, SUMMARY=Cut) in file(" + cut +
-                     ") failed: it is cut off before END:VEVENT"),
+  EXPECT_NE(log.find("Event(summary='Cut', line~8, file(" + cut +
+                     ")) failed: it is cut off before END:VEVENT"),
             std::string::npos)
       << log;
 }
@@ -263,12 +264,12 @@ TEST_F(CalImportOverrideRunTest, AFailedEventIsNamedWithItsLineSummaryAndReason)
   EXPECT_EQ(ImportCounting(file), (Counts{"1", "2", "0"})) << LogText();
   EXPECT_EQ(SubjectsOf(Stored(kFirst, kLast)), std::vector<std::string>{"Fine"});
   const std::string log = LogText();
-  EXPECT_NE(log.find("Event(line 4, SUMMARY=Backwards) in file(" + file +
-                     ") failed: it ends before it starts"),
+  EXPECT_NE(log.find("Event(summary='Backwards', line~4, file(" + file +
+                     ")) failed: it ends before it starts"),
             std::string::npos)
       << log;
-  EXPECT_NE(log.find("Event(line 9, SUMMARY=Ended early) in file(" + file +
-                     ") failed: the rule's end is before its start"),
+  EXPECT_NE(log.find("Event(summary='Ended early', line~9, file(" + file +
+                     ")) failed: the rule's end is before its start"),
             std::string::npos)
       << log;
 }
