@@ -131,11 +131,6 @@ std::string CalImportTest::Sample(const std::string& name) const {
 }
 
 std::string CalImportTest::Import(const std::string& files, const std::string& zone) {
-  return ImportCounting(files, zone).imported;
-}
-
-CalImportTest::Counts CalImportTest::ImportCounting(const std::string& files,
-                                                    const std::string& zone) {
   std::string chosen;
   testkit::OnDialog(IDD_VCAL_IMPORT, [files, zone](HWND dlg) {
     testkit::TypeText(dlg, IDC_TXT_WIN_FLD, files);
@@ -154,11 +149,12 @@ CalImportTest::Counts CalImportTest::ImportCounting(const std::string& files,
       testkit::Click(dlg, IDOK);
     });
   }
-  Counts counts{"<no finish page>", "", ""};
-  testkit::OnDialog(IDD_VCAL_IMPORT_FINISH, [&counts](HWND dlg) {
-    counts = {testkit::ControlText(dlg, IDC_LBL_NUM_IMPORTED),
-              testkit::ControlText(dlg, IDC_LBL_NUM_FAILURES),
-              testkit::ControlText(dlg, IDC_LBL_NUM_SKIPPED)};
+  std::string imported = "<no finish page>";
+  m_failed = m_skipped = "<no finish page>";
+  testkit::OnDialog(IDD_VCAL_IMPORT_FINISH, [this, &imported](HWND dlg) {
+    imported = testkit::ControlText(dlg, IDC_LBL_NUM_IMPORTED);
+    m_failed = testkit::ControlText(dlg, IDC_LBL_NUM_FAILURES);
+    m_skipped = testkit::ControlText(dlg, IDC_LBL_NUM_SKIPPED);
     testkit::SetCheck(dlg, IDC_CHK_OPEN_FOLDER, false);
     testkit::Click(dlg, IDCANCEL);
   });
@@ -167,7 +163,7 @@ CalImportTest::Counts CalImportTest::ImportCounting(const std::string& files,
   if (!zone.empty()) {
     EXPECT_NE(chosen, "") << "no default zone named like " << zone;
   }
-  return counts;
+  return imported;
 }
 
 EventReadings CalImportTest::Stored(const COleDateTime& first, const COleDateTime& last) const {

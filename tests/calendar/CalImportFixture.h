@@ -49,17 +49,10 @@ class CalImportTest : public calwriter::CalWizardTest {
  protected:
   void SetUp() override;
 
-  // What the finish page counts.
-  struct Counts {
-    std::string imported, failed, skipped;
-    bool operator==(const Counts&) const = default;
-  };
   // Runs the wizard over these files ("Import All"); with a zone, the options page
   // chooses the default zone of that name, else the first whose name holds that text. The number of
   // events the finish page reports imported.
   std::string Import(const std::string& files, const std::string& zone = "");
-  // The same, with every count of the finish page.
-  Counts ImportCounting(const std::string& files, const std::string& zone = "");
   // A sample file of tests/data/calendar ("programs/macos.ics") copied to a folder of
   // its own; its path for the wizard.
   std::string Sample(const std::string& name) const;
@@ -67,6 +60,10 @@ class CalImportTest : public calwriter::CalWizardTest {
   // Every appointment of the calendar folder, with its occurrences whose start lies in
   // [first, last) (UTC, or local days for all-day appointments).
   EventReadings Stored(const COleDateTime& first, const COleDateTime& last) const;
+
+  // The finish page's failed and skipped counts of the last Import.
+  std::string m_failed;
+  std::string m_skipped;
 
  private:
   testkit::Watchdog m_watchdog{"calendar import", std::chrono::seconds(90)};

@@ -101,18 +101,15 @@ class CalImportIndependentTest : public CalImportTest,
 
 // --- python3-icalendar --------------------------------------------------------------------
 
-// What ical_occurrences.py prints for the files, read as one calendar; missing set when
-// python or its modules are not there.
-EventReadings PythonReading(const std::vector<std::string>& paths, const std::string& errors,
-                            bool& missing) {
+// What ical_occurrences.py prints for the file; missing set when python or its modules
+// are not there.
+EventReadings PythonReading(const std::string& path, const std::string& errors, bool& missing) {
   EventReadings events;
   missing = access(kPython, X_OK) != 0;
   if (missing) return events;
-  std::string command = std::string(kPython) +
-                        " " KELVRA_SOURCE_DIR "/tests/tools/ical_occurrences.py " + paths.front() +
-                        " " + kFirstDay + " " + kLastDay;
-  for (size_t i = 1; i < paths.size(); ++i) command += " " + paths[i];
-  command += " 2>" + errors;
+  const std::string command = std::string(kPython) +
+                              " " KELVRA_SOURCE_DIR "/tests/tools/ical_occurrences.py " + path +
+                              " " + kFirstDay + " " + kLastDay + " 2>" + errors;
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
   std::string output;
   char buffer[4096];
@@ -159,7 +156,7 @@ class CalImportICalendarTest : public CalImportIndependentTest {};
 TEST_P(CalImportICalendarTest, TheStoreHoldsWhatPythonExpands) {
   bool missing = false;
   const EventReadings expected =
-      PythonReading({SamplePath()}, Temp().linuxPath("python.err"), missing);
+      PythonReading(SamplePath(), Temp().linuxPath("python.err"), missing);
   if (missing) GTEST_SKIP() << "python3-icalendar or python3-dateutil is missing: no python check";
   ASSERT_FALSE(expected.empty()) << Temp().read("python.err");
   ExpectStoreHolds(Imported(), expected, "python3-icalendar reads it");
@@ -496,13 +493,15 @@ class CalImportWebCalendarTest : public CalImportTest {
                                 std::to_string(kEvents) + " " + Temp().linuxPath("in");
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
-  std::vector<std::string> Paths() const {
-    return {Temp().linuxPath("in/web-1.ics"), Temp().linuxPath("in/web-2.ics")};
+  // Both files, for ical_occurrences.py.
+  std::string Paths() const {
+    return Temp().linuxPath("in/web-1.ics") + ":" + Temp().linuxPath("in/web-2.ics");
   }
   // Both files through the wizard; the overrides are part of their series.
   EventReadings Imported() {
-    EXPECT_EQ(ImportCounting(Temp().windowsPath("in")),
-              (Counts{std::to_string(kEvents), "0", "0"}));
+    EXPECT_EQ(Import(Temp().windowsPath("in")), std::to_string(kEvents));
+    EXPECT_EQ(m_failed, "0");
+    EXPECT_EQ(m_skipped, "0");
     return Stored(kFirst, kLast);
   }
 };

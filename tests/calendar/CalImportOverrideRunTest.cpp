@@ -5,6 +5,7 @@
 // files' occurrences, as UTC instants (days for all-day appointments).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,23 @@ std::vector<std::string> Occurrences(
 const COleDateTime kFirst(2030, 3, 1, 0, 0, 0);
 const COleDateTime kLast(2030, 5, 1, 0, 0, 0);
 
+// What the finish page counts: imported, failed, skipped.
+struct Counts {
+  std::string imported, failed, skipped;
+  bool operator==(const Counts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Counts& counts) {
+  return out << counts.imported << " imported, " << counts.failed << " failed, " << counts.skipped
+             << " skipped";
+}
+
 class CalImportOverrideRunTest : public CalImportTest {
  protected:
+  Counts ImportCounting(const std::string& files) {
+    const std::string imported = Import(files);
+    return {imported, m_failed, m_skipped};
+  }
   std::string In(const std::string& name, const std::string& text) const {
     Temp().write("in/" + name, text);
     return Temp().windowsPath("in\\" + name);

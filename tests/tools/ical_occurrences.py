@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Prints what python3-icalendar and dateutil make of the events of an iCalendar file.
 
-Usage: ical_occurrences.py FILE FROM TO [FILE...]   (FROM and TO as YYYY-MM-DD, UTC days)
+Usage: ical_occurrences.py FILE FROM TO   (FROM and TO as YYYY-MM-DD, UTC days)
 
-Several files are read as one calendar split over them, as a run that imports them
-together sees it: an override may stand in another file than its series.
+FILE may name several files, separated as in PATH (":"): they are read as one calendar
+split over them, as a run that imports them together sees it, where an override may
+stand in another file than its series.
 
 For every event that is not an override of another one (RECURRENCE-ID), by its UID:
   EVENT=<summary>
@@ -24,6 +25,7 @@ placeholder that some programs write for "no alarm", and gives NONE.
 Exit status 77 when icalendar or dateutil is missing, 1 when the file does not parse.
 """
 import datetime
+import os
 import sys
 
 try:
@@ -156,4 +158,4 @@ def main(paths, first, last):
 
 if __name__ == '__main__':
     window = [datetime.datetime.strptime(day, '%Y-%m-%d') for day in sys.argv[2:4]]
-    sys.exit(main([sys.argv[1]] + sys.argv[4:], window[0], window[1]))
+    sys.exit(main(sys.argv[1].split(os.pathsep), window[0], window[1]))
