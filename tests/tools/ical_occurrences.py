@@ -117,17 +117,28 @@ def texts(event):
     return '%s|%s' % (one_line(event.get('SUMMARY', '')), one_line(event.get('LOCATION', '')))
 
 
-def main(paths, first, last):
-    events = []
-    for path in paths:
-        with open(path, 'rb') as f:
-            data = f.read()
-        try:
-            calendar = icalendar.Calendar.from_ical(data)
-        except Exception as error:  # noqa: BLE001 - any parse error fails the check
-            print('parse error: %s' % error, file=sys.stderr)
-            return 1
-        events += calendar.walk('VEVENT')
+def read_calendar(path):
+    """The file's calendar; of several files (separated as in PATH), the first one's with
+    the components of the others added."""
+    calendar = None
+    for name in path.split(os.pathsep):
+        with open(name, 'rb') as f:
+            part = icalendar.Calendar.from_ical(f.read())
+        if calendar is None:
+            calendar = part
+        else:
+            for component in part.subcomponents:
+                calendar.add_component(component)
+    return calendar
+
+
+def main(path, first, last):
+    try:
+        calendar = read_calendar(path)
+    except Exception as error:  # noqa: BLE001 - any parse error fails the check
+        print('parse error: %s' % error, file=sys.stderr)
+        return 1
+    events = calendar.walk('VEVENT')
     overrides = {}
     for event in events:
         if 'RECURRENCE-ID' in event:
@@ -158,4 +169,4 @@ def main(paths, first, last):
 
 if __name__ == '__main__':
     window = [datetime.datetime.strptime(day, '%Y-%m-%d') for day in sys.argv[2:4]]
-    sys.exit(main(sys.argv[1].split(os.pathsep), window[0], window[1]))
+    sys.exit(main(sys.argv[1], window[0], window[1]))
