@@ -159,6 +159,9 @@ class CvCalImport {
   void _SetRecurrence(int mode, const std::string& target);
   void _SetZone(const std::string& target);
   void _SetMeetingUID(bool clean);
+  // The binary tag of the item's global object id (id 3; with clean false, as the flag of
+  // _SetMeetingUID has it, the clean id 35), looked up or created; 0 without one.
+  long _MeetingIdTag(const Outlook::_AppointmentItemPtr& item, bool clean, bool create) const;
   void _SetOrganizer();
   // Labels of the summary for the filter.
   bool _SummaryHasLabel();
@@ -225,6 +228,8 @@ class CvCalImport {
   int _PlaceHeld(HeldOverride& held, const CreatedSeries* series, const std::string& why);
   // The series of the UID that an earlier run left in the folder, by its global object id.
   const CreatedSeries* _FolderSeries(const std::string& uid);
+  // The folder's recurring appointments by their global object ids, into m_folderSeries.
+  void _ReadFolderSeries();
   // The current zones are those of the change's calendar.
   int _PlaceOverride(const ParsedEvent& change, const CreatedSeries& series, int calendar);
   // Empty when the change became an exception of the series, else why it did not.

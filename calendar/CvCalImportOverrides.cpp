@@ -18,9 +18,6 @@
 namespace {
 
 constexpr const char* kTag = "CvCalImport::Overrides";
-constexpr const char* kMeetingSet = "{6ED8DA90-450B-101B-98DA-00AA003F1305}";
-constexpr long kGlobalObjectId = 3;
-constexpr long kPtBinary = 0x0102;
 // The zone map's key of the zone of a series read in another calendar: no zone id a
 // file can hold equals it.
 const std::string kSeriesZoneKey =
@@ -181,32 +178,32 @@ const CvCalImport::CreatedSeries* CvCalImport::_FolderSeries(const std::string& 
   if (!m_folderSeries) {
     m_folderSeries.emplace();
     try {
-      const _bstr_t meetingSet(kMeetingSet);
-      const Outlook::_ItemsPtr items = m_folder->GetItems();
-      for (long i = 1; i <= items->GetCount(); ++i) {
-        const Outlook::_AppointmentItemPtr item(items->Item(_variant_t(i)));
-        if (!item || item->GetIsRecurring() == VARIANT_FALSE) continue;
-        const long tag = m_mapiUtils->GetIDsFromNames(item, meetingSet, _variant_t(kGlobalObjectId),
-                                                      VARIANT_FALSE);
-        if (tag == 0) continue;
-        const _variant_t id = m_mapiUtils->HrGetOneProp(
-            item, static_cast<long>((static_cast<unsigned long>(tag) & 0xFFFF0000UL) | kPtBinary));
-        if ((id.vt & VT_ARRAY) == 0) continue;
-        CreatedSeries series;
-        series.entryId = item->GetEntryID();
-        series.allDay = item->GetAllDayEvent() != VARIANT_FALSE;
-        // The folder shows its series' times in local time.
-        series.frame = {kToLocal, std::string(), false};
-        series.calendar = kFolderCalendar;
-        const _bstr_t hex = m_mapiUtils->HrArrayToString(id);
-        m_folderSeries->emplace(hex.length() > 0 ? static_cast<const char*>(hex) : "", series);
-      }
+      _ReadFolderSeries();
     } catch (const _com_error& error) {
       LogComError(kTag, error);
     }
   }
   const auto found = m_folderSeries->find(GlobalObjectId::Encode(uid));
   return found == m_folderSeries->end() ? nullptr : &found->second;
+}
+
+void CvCalImport::_ReadFolderSeries() {
+  const Outlook::_ItemsPtr items = m_folder->GetItems();
+  for (long i = 1; i <= items->GetCount(); ++i) {
+    const Outlook::_AppointmentItemPtr item(items->Item(_variant_t(i)));
+    if (!item || item->GetIsRecurring() == VARIANT_FALSE) continue;
+    const long tag = _MeetingIdTag(item, true, false);
+    const _variant_t id = tag != 0 ? m_mapiUtils->HrGetOneProp(item, tag) : _variant_t();
+    if ((id.vt & VT_ARRAY) == 0) continue;
+    CreatedSeries series;
+    series.entryId = item->GetEntryID();
+    series.allDay = item->GetAllDayEvent() != VARIANT_FALSE;
+    // The folder shows its series' times in local time.
+    series.frame = {kToLocal, std::string(), false};
+    series.calendar = kFolderCalendar;
+    const _bstr_t hex = m_mapiUtils->HrArrayToString(id);
+    m_folderSeries->emplace(hex.length() > 0 ? static_cast<const char*>(hex) : "", series);
+  }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -743,15 +743,21 @@ void CvCalImport::_SetZone(const std::string& target) {
   }
 }
 
-void CvCalImport::_SetMeetingUID(bool clean) {
-  if (!m_mapiUtils) return;
+long CvCalImport::_MeetingIdTag(const Outlook::_AppointmentItemPtr& item, bool clean,
+                                bool create) const {
   static const _bstr_t meetingSet(kMeetingSet);
   const long id = clean ? kGlobalObjectId : kCleanGlobalObjectId;
-  const long tag =
-      m_mapiUtils->GetIDsFromNames(m_newItem, meetingSet, _variant_t(id), VARIANT_TRUE);
-  if (tag == 0) return;
-  const long binaryTag = static_cast<long>((static_cast<unsigned long>(tag) & 0xFFFF0000UL) |
-                                           static_cast<unsigned long>(kPtBinary));
+  const long tag = m_mapiUtils->GetIDsFromNames(item, meetingSet, _variant_t(id),
+                                                create ? VARIANT_TRUE : VARIANT_FALSE);
+  if (tag == 0) return 0;
+  return static_cast<long>((static_cast<unsigned long>(tag) & 0xFFFF0000UL) |
+                           static_cast<unsigned long>(kPtBinary));
+}
+
+void CvCalImport::_SetMeetingUID(bool clean) {
+  if (!m_mapiUtils) return;
+  const long binaryTag = _MeetingIdTag(m_newItem, clean, true);
+  if (binaryTag == 0) return;
   const _variant_t bytes =
       m_mapiUtils->HrStringToArray(_bstr_t(GlobalObjectId::Encode(m_event.uid).c_str()));
   m_mapiUtils->HrSetOneProp(m_newItem, binaryTag, bytes, VARIANT_FALSE);
