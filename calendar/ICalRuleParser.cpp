@@ -49,6 +49,8 @@ struct ICalRuleParser::Parts {
   int dayCount = 0;
   int firstInstance = 0;  // of the first BYDAY entry, 0 when it has none
   bool hasInstances = false;
+  // A number that no rule can mean: the rule is no rule at all.
+  bool malformed = false;
 };
 
 int ICalRuleParser::WeekdayIndex(std::string_view code) {
@@ -84,10 +86,12 @@ ICalRuleParser::Result ICalRuleParser::Parse(std::string_view value) {
     _Monthly(parts, result);
   } else if (parts.freq == "YEARLY") {
     _Yearly(parts, result);
+  } else if (parts.freq.empty()) {
+    result.errors += "no FREQ;";
   } else {
     result.unsupported += "FREQ=" + parts.freq;
   }
-  result.valid = _IsValid(result.rule);
+  result.valid = !parts.malformed && _IsValid(result.rule);
   if (!result.valid) result.rule.type = ParsedRule::kNone;
   return result;
 }
@@ -105,8 +109,10 @@ void ICalRuleParser::_ReadPart(std::string_view name, std::string_view value, Pa
     }
   } else if (name == "COUNT" || name == "INTERVAL") {
     int number = 0;
-    if (!ParseSigned(value, number)) {
-      result.errors += "invalid " + std::string(name) + ";";
+    // A count or interval of 0 or less, or past 32 bits, has no series it could mean.
+    if (!ParseSigned(value, number) || number <= 0) {
+      result.errors += "invalid " + std::string(name) + "=" + std::string(value) + ";";
+      parts.malformed = true;
     } else {
       (name == "COUNT" ? rule.occurrences : rule.interval) = number;
     }

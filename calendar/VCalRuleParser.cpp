@@ -83,6 +83,11 @@ void VCalRuleParser::_ReadFirst(std::string_view token) {
     if (AsciiText::ParseUnsigned(token.substr(code.size()), INT_MAX, interval)) {
       rule.interval = static_cast<int>(interval);
     }
+    // An interval of 0, or one past 32 bits, has no series it could mean.
+    if (interval == 0 && token.size() > code.size()) {
+      _Warn("invalid interval " + std::string(token));
+      m_malformed = true;
+    }
     return;
   }
 }
@@ -93,6 +98,9 @@ bool VCalRuleParser::_ReadToken(std::string_view token) {
     long long count = 0;
     if (AsciiText::ParseUnsigned(token.substr(1), INT_MAX, count)) {
       rule.occurrences = static_cast<int>(count);
+    } else {
+      _Warn("invalid duration " + std::string(token));
+      m_malformed = true;
     }
     return true;
   }
@@ -265,7 +273,7 @@ void VCalRuleParser::_Finish() {
     }
   }
   if (rule.occurrences < 0 && rule.endDate.empty()) rule.occurrences = 2;
-  if (!_IsValid()) {
+  if (m_malformed || !_IsValid()) {
     _Warn("RRULE is invalid");
     rule.type = ParsedRule::kNone;
   }

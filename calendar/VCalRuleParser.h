@@ -56,5 +56,7 @@ class VCalRuleParser {
   bool m_dayGiven = false;
   bool m_monthGiven = false;
   int m_weekdayLists = 0;
+  // A number the rule cannot mean: no rule at all.
+  bool m_malformed = false;
   bool m_inWeekdayList = false;
 };

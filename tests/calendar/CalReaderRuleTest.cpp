@@ -80,12 +80,45 @@ TEST(ICalRuleTest, FrequenciesInOutlookTerms) {
       {"FREQ=DAILY;BYHOUR=9;BYMINUTE=30", 0, 1, -1, 0, 0, 0, 0, "BYHOUR=9;BYMINUTE=30;"},
       {"FREQ=WEEKLY;BYDAY=MO,XX", 1, 1, -1, 0, 2, 0, 0, "Invalid WEEKDAY(s) in BYDAY;"},
       {"FREQ=WEEKLY;WKST=XX", 1, 1, -1, 0, 0, 0, 0, "invalid WKST;"},
-      {"FREQ=DAILY;COUNT=99999999999", 0, 1, -1, 0, 0, 0, 0, "invalid COUNT;"},
-      {"FREQ=DAILY;INTERVAL=-1", -1, -1, -1, 0, 0, 0, 0, "RRULE is invalid"},
+      {"FREQ=DAILY;INTERVAL=-1", -1, 1, -1, 0, 0, 0, 0, "RRULE is invalid"},
   };
   for (const RuleCase& c : cases) {
     const ICalRuleParser::Result result = ICalRuleParser::Parse(c.value);
     ExpectRule(result.rule, c, result.Message());
+  }
+}
+
+// Numbers that no series can mean, and a rule without its frequency, make no rule: the
+// event stays a single one (an endless daily series for COUNT=0 would fill the calendar).
+TEST(ICalRuleTest, MalformedRulesAreNoRule) {
+  const RuleCase cases[] = {
+      {"FREQ=DAILY;COUNT=0", -1, 1, -1, 0, 0, 0, 0, "invalid COUNT=0;"},
+      {"FREQ=WEEKLY;COUNT=-3", -1, 1, -1, 0, 0, 0, 0, "invalid COUNT=-3;"},
+      {"FREQ=DAILY;INTERVAL=0", -1, 1, -1, 0, 0, 0, 0, "invalid INTERVAL=0;"},
+      {"COUNT=5;BYDAY=MO", -1, 1, 5, 0, 0, 0, 0, "no FREQ;"},
+      {"FREQ=DAILY;COUNT=99999999999", -1, 1, -1, 0, 0, 0, 0, "invalid COUNT=99999999999;"},
+      {"FREQ=WEEKLY;INTERVAL=18446744073709551617", -1, 1, -1, 0, 0, 0, 0,
+       "invalid INTERVAL=18446744073709551617;"},
+      {"FREQ=DAILY;COUNT=2147483647", 0, 1, 2147483647, 0, 0, 0, 0, ""},
+  };
+  for (const RuleCase& c : cases) {
+    const ICalRuleParser::Result result = ICalRuleParser::Parse(c.value);
+    ExpectRule(result.rule, c, result.Message());
+    if (c.type == ParsedRule::kNone) {
+      EXPECT_NE(result.Message().find("RRULE is invalid"), std::string::npos) << c.value;
+    }
+  }
+  const RuleCase vcal[] = {
+      {"D0 #5", -1, 0, 5, 0, 0, 0, 0, "invalid interval D0"},
+      {"W99999999999 #5", -1, -1, 5, 0, 0, 0, 0, "invalid interval W99999999999"},
+      {"D1 #99999999999", -1, 1, 2, 0, 0, 0, 0, "invalid duration #99999999999"},
+  };
+  for (const RuleCase& c : vcal) {
+    const VCalRuleParser::Result result = VCalRuleParser::Parse(c.value);
+    std::string notes;
+    for (const VCalRuleParser::Note& note : result.notes) notes += note.text + ";";
+    ExpectRule(result.rule, c, notes);
+    EXPECT_NE(notes.find("RRULE is invalid"), std::string::npos) << c.value;
   }
 }
 
