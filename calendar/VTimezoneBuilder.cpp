@@ -3,13 +3,19 @@
 #include "addin/AsciiText.h"
 
 std::optional<int> VTimezoneBuilder::ParseOffset(std::string_view text) {
-  if (text.size() != 5 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
-  for (std::size_t i = 1; i < 5; ++i) {
+  // Seconds, when given, are read and dropped: Outlook's zones keep whole minutes.
+  if ((text.size() != 5 && text.size() != 7) || (text[0] != '+' && text[0] != '-'))
+    return std::nullopt;
+  for (std::size_t i = 1; i < text.size(); ++i) {
     if (!AsciiText::IsDigit(text[i])) return std::nullopt;
   }
-  const int hours = (text[1] - '0') * 10 + (text[2] - '0');
-  const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
-  if (minutes > 59) return std::nullopt;
+  const auto pair = [&text](std::size_t at) {
+    return (text[at] - '0') * 10 + (text[at + 1] - '0');
+  };
+  const int hours = pair(1);
+  const int minutes = pair(3);
+  // Hours 00-23 only: an offset of a day or more would move every time by days.
+  if (hours > 23 || minutes > 59 || (text.size() == 7 && pair(5) > 59)) return std::nullopt;
   const int offset = hours * 60 + minutes;
   return text[0] == '-' ? -offset : offset;
 }

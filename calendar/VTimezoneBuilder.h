@@ -27,7 +27,8 @@ class VTimezoneBuilder {
     std::string text;
   };
 
-  // "+HHMM" or "-HHMM" (MM at most 59) as signed minutes.
+  // "+HHMM", "-HHMM" or with seconds "+HHMMSS" (HH at most 23, MM and SS at most 59) as
+  // signed minutes.
   static std::optional<int> ParseOffset(std::string_view text);
   // The yearly rule that the date is an instance of: its month, weekday, week (5 when it
   // lies in the last seven days of its month) and time of day.
