@@ -61,9 +61,11 @@ bool ParseVCalOffset(const std::string& text, int& minutesWest) {
   }
   long long h = 0;
   long long m = 0;
-  constexpr long long kLimit = 10000;
-  if (!AsciiText::ParseUnsigned(hours, kLimit, h)) return false;
-  if (!minutes.empty() && !AsciiText::ParseUnsigned(minutes, kLimit, m)) return false;
+  // A day or more is no offset a clock can have: it would move every time by days.
+  constexpr long long kMaxHours = 23;
+  constexpr long long kMaxMinutes = 59;
+  if (!AsciiText::ParseUnsigned(hours, kMaxHours, h)) return false;
+  if (!minutes.empty() && !AsciiText::ParseUnsigned(minutes, kMaxMinutes, m)) return false;
   const long long east = h * 60 + m;
   minutesWest = static_cast<int>(negative ? east : -east);
   return true;
@@ -74,6 +76,9 @@ bool ParseVCalOffset(const std::string& text, int& minutesWest) {
 const std::string CvCalImport::DefaultZoneKey =
     "9D2E7A41C0B3F586\xA4"
     "6E1D4A07B92C35F";
+const std::string CvCalImport::UtcZoneKey =
+    "UTC\xA4"
+    "5B0E93C1D27A846F";
 
 // One VEVENT property: the formats it belongs to (bit 0 vCalendar 1.0, bit 1 iCalendar
 // 2.0) and its handler; none for a property that is passed over.
@@ -337,6 +342,7 @@ int CvCalImport::ParseVCALENDAR() {
   m_format = EndsWithIcs(m_fileName) ? kICal20 : kVCal10;
   m_zones.clear();
   m_zones[DefaultZoneKey] = m_defaultZone;
+  m_zones[UtcZoneKey] = TimezoneStruct{};
   while (m_reader.NextProperty()) {
     m_encoding = ContentLineReader::kNone;
     const int result = _VCalendarProperty();
@@ -625,21 +631,27 @@ bool CvCalImport::_EventProperty() {
 
 void CvCalImport::_FinishEvent(int beginLine) {
   ParsedEvent& event = m_event;
+  event.line = beginLine;
   if (event.start.text.empty()) event.start = event.end;
   if (event.alarmTime.empty()) event.alarmTime = m_audioAlarm;
-  // A day without an end is that one whole day.
-  if (event.start.text.size() == 8 && event.end.text.empty() &&
+  // A day without an end is that one whole day; an iCalendar time without an end is a
+  // point in time.
+  if (!event.start.text.empty() && event.end.text.empty() &&
       event.duration == ParsedEvent::kNoDuration) {
-    event.duration = kMinutesPerDay;
+    if (event.start.text.size() == 8) {
+      event.duration = kMinutesPerDay;
+    } else if (m_format == kICal20) {
+      event.duration = 0;
+    }
   }
   _KnowZone(event.start.zoneId);
   _KnowZone(event.end.zoneId);
   for (CalDateText& date : event.exceptionDates) _KnowZone(date.zoneId);
   for (CalExtraDate& date : event.extraDates) _KnowZone(date.zoneId);
   _FillRuleFromStart();
-  // Periods that become appointments of their own bring their own starts.
-  if (event.SplitsIntoPeriods()) return;
   COleDateTime start;
+  // Periods that become appointments of their own bring their own starts.
+  if (event.start.text.empty() && event.SplitsIntoPeriods()) return;
   if (event.start.text.empty()) {
     event.badStart = true;
     _LogLine("No START and END in the event of line " + std::to_string(beginLine) +
@@ -750,9 +762,12 @@ void CvCalImport::_ReadTrigger() {
 void CvCalImport::ParseVCalRRULE() {
   const VCalRuleParser::Result result = VCalRuleParser::Parse(_GetPropertyText());
   m_event.rule = result.rule;
+  bool lost = false;
   for (const VCalRuleParser::Note& note : result.notes) {
     _LogLine(note.text, true, note.information ? LOG_INF : LOG_WAR, 1);
+    lost = lost || !note.information;
   }
+  if (lost) _NoteRuleLoss(result.rule.type != ParsedRule::kNone);
 }
 
 void CvCalImport::ParseICalRRULE() {
@@ -760,6 +775,13 @@ void CvCalImport::ParseICalRRULE() {
   m_event.rule = result.rule;
   const std::string message = result.Message();
   if (!message.empty()) _LogLine(message, true, LOG_WAR, 1);
+  if (!result.valid || !result.unsupported.empty()) _NoteRuleLoss(result.valid);
+}
+
+void CvCalImport::_NoteRuleLoss(bool kept) {
+  const std::string rule = "the rule RRULE:" + _GetPropertyText();
+  m_event.losses += kept ? rule + " in part (what Outlook cannot hold is left out); "
+                         : rule + " (the event is imported once); ";
 }
 
 // ---------------------------------------------------------------------------------------

@@ -34,12 +34,18 @@ class CvCalImport {
  public:
   static constexpr int kVCal10 = 10;
   static constexpr int kICal20 = 20;
+  // The most dates one event may list (EXDATE and RDATE of a series, DTSTART and RDATE
+  // of an event without a rule): far above what a real calendar needs.
+  static constexpr std::size_t kMaxListedDates = 1000;
   // Larger files are refused as unreadable: their text could not be converted whole.
   static constexpr unsigned long long kMaxFileSize = 0x3FFFFFFF;
   // The zone id of the zone that a vCalendar 1.0 TZ/DAYLIGHT pair describes.
   static constexpr const char* kVCalZoneId = "Timezone from vCal1.0";
   // The zone map's key of the default zone: no zone id a file can hold equals it.
   static const std::string DefaultZoneKey;
+  // The zone map's key of UTC, which a series written in UTC is kept in; no zone id a
+  // file can hold equals it either.
+  static const std::string UtcZoneKey;
 
   enum ToDateMode {
     kAsWritten = 0,  // the time as it stands
@@ -116,6 +122,17 @@ class CvCalImport {
 
  private:
   // --- The wizard run --------------------------------------------------------------
+  // _AddEvent without the warning on what the event lost.
+  int _AddEventItems();
+  // "Event(summary='...', line~N, file(...))" for the log.
+  std::string _EventName() const;
+  // Appointments of the current event's texts at these dates, each once, with the
+  // event's length or the period's own.
+  int _AddPeriods(const std::vector<CalExtraDate>& dates);
+  // Dates of a series that it cannot hold, as appointments of their own.
+  int _AddDatesAlone(std::vector<CalExtraDate> dates);
+  // The current event's length in minutes (its end, else its duration), or kNoDuration.
+  int _EventMinutes();
   struct Choices;
   // The pages; false when the user left them.
   bool _RunPages(Outlook::_Application* app, HKEY* optionsKey, HWND parent, Choices& choices);
@@ -136,6 +153,8 @@ class CvCalImport {
   bool _ReplaceDuplicate();
   // The zone map's key of the zone the event's start is written in.
   std::string _EventZone() const;
+  // The event's start is an iCalendar time in UTC.
+  bool _StartsInUtc() const;
   // A date text as a time of the new appointment: a date alone as written, a date-time
   // converted by mode; false for what cannot be had.
   bool _ToItemTime(const std::string& text, const std::string& zoneId, COleDateTime& result,
@@ -152,6 +171,8 @@ class CvCalImport {
   // ahead; ownZone is the zone map's key of the zone a series will be kept in, if any.
   void _SetReminder(long minutes, bool recurring, const std::string& ownZone);
   void _SetRecurrence(int mode, const std::string& target);
+  // The day of the last occurrence a rule's UNTIL allows, in the series' times.
+  bool _LastDay(const std::string& until, int mode, const std::string& target, COleDateTime& day);
   void _SetZone(const std::string& target);
   void _SetMeetingUID(bool clean);
   void _SetOrganizer();
@@ -243,6 +264,8 @@ class CvCalImport {
   void _ReadTrigger();
   void ParseVCalRRULE();
   void ParseICalRRULE();
+  // The current rule line lands in part (kept) or not at all: a loss of the event.
+  void _NoteRuleLoss(bool kept);
 
   // Parameters and values.
   bool _ParseEncodingParams();
@@ -333,6 +356,8 @@ class CvCalImport {
   int m_merged = 0;
   // The current event's AALARM run time: its reminder when it has no DALARM.
   std::string m_audioAlarm;
+  // RDATE dates of the series being created that pair with no EXDATE.
+  std::vector<CalExtraDate> m_loneDates;
   // Zone ids of the current file that name no zone, each warned of once.
   std::set<std::string> m_unknownZones;
   // The VEVENTs of the current file's calendars.

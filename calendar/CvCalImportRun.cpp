@@ -35,6 +35,10 @@ constexpr const char* kExecute = "CvCalImport::Execute";
 constexpr const char* kFilterItem = "CvCalImport::FilterItem";
 constexpr const char* kCreateItem = "CvCalImport::CreateItem_";
 constexpr const char* kResolveConflict = "CvCalImport::_ResolveConflict";
+constexpr const char* kAddEvent = "CvCalImport::_AddEvent";
+constexpr const char* kFollowsSystemZone =
+    "its times in UTC (without the MAPI helpers the series follows the system zone's "
+    "daylight saving time); ";
 constexpr const char* kMeetingSet = "{6ED8DA90-450B-101B-98DA-00AA003F1305}";
 constexpr long kGlobalObjectId = 3;
 constexpr long kCleanGlobalObjectId = 35;
@@ -273,23 +277,111 @@ int CvCalImport::_ImportFile(const char* fileName) {
 // --- One event --------------------------------------------------------------------------
 
 int CvCalImport::_AddEvent() {
+  const int created = m_created;
+  const int result = _AddEventItems();
+  if (m_created > created && !m_event.losses.empty()) {
+    std::string losses = m_event.losses;
+    losses.erase(losses.find_last_not_of("; ") + 1);
+    g_LogTimer.War(kAddEvent, 0, "%s is imported without %s", _EventName().c_str(), losses.c_str());
+  }
+  return result;
+}
+
+std::string CvCalImport::_EventName() const {
+  return "Event(summary='" + Narrow(Wide(m_event.summary)) + "', line~" +
+         std::to_string(m_event.line) + ", file(" + m_fileName + "))";
+}
+
+int CvCalImport::_AddEventItems() {
   if (m_event.badStart) {
     // Without a start there is no appointment to make: the event failed.
     ++m_errors;
     return 0;
   }
-  if (!m_event.recurrenceId.text.empty()) return _AddOverride();
-  if (m_event.rule.type != ParsedRule::kNone) return _AddSeries();
-  const std::vector<CalExtraDate> periods = m_event.extraDates;
+  const bool override = !m_event.recurrenceId.text.empty();
+  if (m_event.cancelled && !override) {
+    // A cancelled meeting is no busy time; a cancelled override deletes its occurrence.
+    ++m_skipped;
+    g_LogTimer.War(kAddEvent, 0, "%s is cancelled (STATUS:CANCELLED) and is not imported",
+                   _EventName().c_str());
+    return 0;
+  }
+  if (override) return _AddOverride();
+  if (m_event.rule.type != ParsedRule::kNone) {
+    if (!m_mapiUtils && _StartsInUtc()) m_event.losses += kFollowsSystemZone;
+    m_loneDates.clear();
+    const int result = _AddSeries();
+    if (result < 0 || m_loneDates.empty()) return result;
+    return _AddDatesAlone(std::move(m_loneDates));
+  }
   if (!m_event.SplitsIntoPeriods()) return AddItem();
+  std::vector<CalExtraDate> dates = m_event.extraDates;
+  if (!m_event.start.text.empty())
+    dates.insert(dates.begin(), {m_event.start.text, m_event.start.zoneId, "", ""});
+  return _AddPeriods(dates);
+}
+
+int CvCalImport::_AddDatesAlone(std::vector<CalExtraDate> dates) {
+  std::string listed;
+  for (const CalExtraDate& date : dates) listed += (listed.empty() ? "" : ",") + date.text;
+  m_event.losses += "the series' RDATE dates " + listed +
+                    " that replace no EXDATE (each is an appointment of its own); ";
+  m_event.rule = ParsedRule();
+  m_event.exceptionDates.clear();
+  m_event.extraDates.clear();
+  return _AddPeriods(dates);
+}
+
+int CvCalImport::_EventMinutes() {
+  if (m_event.end.text.empty()) return m_event.duration;
+  COleDateTime start, end;
+  const bool days = IsDateOnly(m_event.start.text) && IsDateOnly(m_event.end.text);
+  const int mode = days ? kAsWritten : kToLocal;
+  if (!_ToItemTime(m_event.start.text, m_event.start.zoneId, start, mode, "") ||
+      !_ToItemTime(m_event.end.text, m_event.end.zoneId, end, mode, ""))
+    return ParsedEvent::kNoDuration;
+  return std::max(0, static_cast<int>((end - start).GetTotalMinutes() + 0.5));
+}
+
+int CvCalImport::_AddPeriods(const std::vector<CalExtraDate>& dates) {
+  // Each instant once: a start that an RDATE repeats is one occurrence.
+  std::vector<CalExtraDate> periods;
+  std::vector<COleDateTime> instants;
+  for (const CalExtraDate& date : dates) {
+    COleDateTime instant;
+    if (_ToItemTime(date.text, date.zoneId, instant, kToLocal, "")) {
+      if (std::find(instants.begin(), instants.end(), instant) != instants.end()) continue;
+      instants.push_back(instant);
+    }
+    periods.push_back(date);
+  }
+  if (periods.size() > kMaxListedDates) {
+    ++m_errors;
+    g_LogTimer.Err(kAddEvent, 0,
+                   "%s has %zu dates (DTSTART and RDATE), more than the %zu one event may "
+                   "have - the event cannot be imported",
+                   _EventName().c_str(), periods.size(), kMaxListedDates);
+    return 0;
+  }
+  const int length = _EventMinutes();
+  const int plainLength = length != ParsedEvent::kNoDuration ? length
+                          : m_format == kICal20              ? 0
+                                                             : kDefaultPeriodMinutes;
+  // Days stay days: a date's end is the date as many days later as the event lasts.
+  const bool days = IsDateOnly(m_event.start.text) && IsDateOnly(m_event.end.text);
   m_progress.AddTotal(static_cast<int>(periods.size()) - 1);
   for (const CalExtraDate& period : periods) {
     m_event.start = {period.text, period.zoneId};
     m_event.end = {};
-    m_event.duration = kDefaultPeriodMinutes;
-    if (!period.endText.empty()) {
+    m_event.duration = plainLength;
+    COleDateTime day;
+    if (days && IsDateOnly(period.text) && ToDate(period.text, "", day, kAsWritten, "")) {
+      m_event.end.text =
+          (day + COleDateTimeSpan(plainLength / kDayMinutes, 0, 0, 0)).Format("%Y%m%d");
+      m_event.duration = ParsedEvent::kNoDuration;
+    } else if (!period.endText.empty()) {
       m_event.end = {period.endText, period.zoneId};
-    } else {
+    } else if (!period.durationText.empty()) {
       int minutes = 0;
       if (_ParseDuration(period.durationText, minutes) && minutes >= 0) m_event.duration = minutes;
     }
@@ -552,7 +644,15 @@ bool CvCalImport::CreateItem_() {
 }
 
 std::string CvCalImport::_EventZone() const {
+  // A time in UTC keeps its instant through every daylight saving change only in UTC.
+  if (_StartsInUtc()) return UtcZoneKey;
   return m_zones.count(m_event.start.zoneId) != 0 ? m_event.start.zoneId : DefaultZoneKey;
+}
+
+bool CvCalImport::_StartsInUtc() const {
+  // vCalendar 1.0 writes every time in UTC: there the TZ line names the series' zone.
+  const std::string& start = m_event.start.text;
+  return m_format == kICal20 && !start.empty() && start.back() == 'Z';
 }
 
 bool CvCalImport::_ToItemTime(const std::string& text, const std::string& zoneId,
@@ -665,8 +765,7 @@ void CvCalImport::_SetRecurrence(int mode, const std::string& target) {
     pattern->PutNoEndDate(VARIANT_TRUE);
   } else if (rule.occurrences > 0) {
     pattern->PutOccurrences(rule.occurrences);
-  } else if (!rule.endDate.empty() &&
-             _ToItemTime(rule.endDate, m_event.start.zoneId, endDate, mode, target)) {
+  } else if (!rule.endDate.empty() && _LastDay(rule.endDate, mode, target, endDate)) {
     pattern->PutPatternEndDate(endDate.m_dt);
   } else if (m_format == kVCal10) {
     pattern->PutOccurrences(2);
@@ -680,12 +779,32 @@ void CvCalImport::_SetRecurrence(int mode, const std::string& target) {
   }
 }
 
+bool CvCalImport::_LastDay(const std::string& until, int mode, const std::string& target,
+                           COleDateTime& day) {
+  COleDateTime end;
+  if (!_ToItemTime(until, m_event.start.zoneId, end, mode, target)) return false;
+  day = COleDateTime(end.GetYear(), end.GetMonth(), end.GetDay(), 0, 0, 0);
+  COleDateTime start;
+  if (IsDateOnly(until) ||
+      !_ToItemTime(m_event.start.text, m_event.start.zoneId, start, mode, target))
+    return true;
+  // An end with a time is an instant: the occurrence of its day starts at the series'
+  // time of day, and when that is later, the day before holds the last occurrence.
+  const auto seconds = [](const COleDateTime& time) {
+    return (time.GetHour() * 60 + time.GetMinute()) * 60 + time.GetSecond();
+  };
+  if (seconds(start) > seconds(end)) day -= COleDateTimeSpan(1, 0, 0, 0);
+  return true;
+}
+
 void CvCalImport::_SetZone(const std::string& target) {
   const auto zone = m_zones.find(target);
   if (zone == m_zones.end() || IsSystemTimezone(zone->second)) return;
   std::string name = target;
   if (target == DefaultZoneKey) {
     name = m_defaultZoneName;
+  } else if (target == UtcZoneKey) {
+    name = "UTC";
   } else if (target == kVCalZoneId) {
     const long bias = zone->second.Bias;
     char text[24];

@@ -96,13 +96,14 @@ struct ParsedEvent {
   CalDateText recurrenceId;
   // STATUS:CANCELLED.
   bool cancelled = false;
+  // The line of its BEGIN:VEVENT, which names the event in the log with its summary.
+  int line = 0;
+  // What the file says that the appointments made of the event will lack, each note
+  // ending in "; ": logged once, as one warning, when the event is imported.
+  std::string losses;
 
-  // Without a rule, RDATE values are appointments of their own: when there are several,
-  // or when one stands in for the start the event lacks.
-  bool SplitsIntoPeriods() const {
-    return rule.type == ParsedRule::kNone &&
-           (extraDates.size() > 1 || (extraDates.size() == 1 && start.text.empty()));
-  }
+  // Without a rule, the start and the RDATE values are appointments of their own.
+  bool SplitsIntoPeriods() const { return rule.type == ParsedRule::kNone && !extraDates.empty(); }
 
   bool operator==(const ParsedEvent&) const = default;
 };

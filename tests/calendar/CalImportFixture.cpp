@@ -150,8 +150,11 @@ std::string CalImportTest::Import(const std::string& files, const std::string& z
     });
   }
   std::string imported = "<no finish page>";
-  testkit::OnDialog(IDD_VCAL_IMPORT_FINISH, [&imported](HWND dlg) {
+  m_failed = m_skipped = "<no finish page>";
+  testkit::OnDialog(IDD_VCAL_IMPORT_FINISH, [this, &imported](HWND dlg) {
     imported = testkit::ControlText(dlg, IDC_LBL_NUM_IMPORTED);
+    m_failed = testkit::ControlText(dlg, IDC_LBL_NUM_FAILURES);
+    m_skipped = testkit::ControlText(dlg, IDC_LBL_NUM_SKIPPED);
     testkit::SetCheck(dlg, IDC_CHK_OPEN_FOLDER, false);
     testkit::Click(dlg, IDCANCEL);
   });

@@ -61,6 +61,10 @@ class CalImportTest : public calwriter::CalWizardTest {
   // [first, last) (UTC, or local days for all-day appointments).
   EventReadings Stored(const COleDateTime& first, const COleDateTime& last) const;
 
+  // The finish page's failed and skipped counts of the last Import.
+  std::string m_failed;
+  std::string m_skipped;
+
  private:
   testkit::Watchdog m_watchdog{"calendar import", std::chrono::seconds(90)};
   HKEY m_key = nullptr;

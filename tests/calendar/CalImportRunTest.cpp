@@ -479,19 +479,42 @@ TEST_F(CalImportExceptionsTest, AnExtraDateBeforeItsExceptionMovesThatOccurrence
   EXPECT_TRUE(result.deleted.empty());
 }
 
-TEST_F(CalImportExceptionsTest, AnExtraDateBeyondTheNextOccurrenceIsSkippedWithItsGroup) {
-  // The RDATE lies past the occurrence of the 18th: its group has no EXDATE.
-  const SeriesExceptions result = Import("EXDATE:20300311T090000Z\r\nRDATE:20300319T090000Z\r\n");
-  EXPECT_EQ(result.deleted, std::vector<COleDateTime>{COleDateTime(2030, 3, 11, 10, 0, 0)});
-  EXPECT_TRUE(result.moved.empty());
-  EXPECT_NE(Log().Text().find("missed one or more date in EXDATE"), std::string::npos);
-}
-
-TEST_F(CalImportExceptionsTest, MoreExtraDatesThanExceptionsAreIgnored) {
-  const SeriesExceptions result = Import("RDATE:20300312T090000Z\r\n");
-  EXPECT_TRUE(result.deleted.empty());
-  EXPECT_TRUE(result.moved.empty());
-  EXPECT_NE(Log().Text().find("EXDATE.Count < RDATE.Count"), std::string::npos);
+// Extra dates that replace no exception date are dates the series cannot hold: each
+// becomes an appointment of its own with the series' texts and length, and the series'
+// warning lists them. An extra date that is an occurrence already adds nothing.
+TEST_F(CalImportRunTest, ExtraDatesOfASeriesThatReplaceNothingBecomeAppointmentsOfTheirOwn) {
+  FirstPage(
+      In("series.ics", Calendar(Vevent("Weekly",
+                                       "DTSTART:20300304T090000Z\r\nDTEND:20300304T100000Z\r\n"
+                                       "RRULE:FREQ=WEEKLY;COUNT=6\r\nLOCATION:Hall\r\n"
+                                       "EXDATE:20300311T090000Z\r\n"
+                                       "RDATE:20300312T090000Z,20300319T090000Z,"
+                                       "20300325T090000Z,20300401T090000Z\r\n"))));
+  const Finish finish = Run();
+  // The 12th moves the 11th; the 19th lies past the 18th, the 25th and the 1st of April
+  // are occurrences already.
+  EXPECT_EQ(finish.imported, "2") << Log().Text();
+  EXPECT_EQ(finish.failed, "0");
+  const SeriesExceptions series = ExceptionsOf(Item("Weekly"));
+  EXPECT_TRUE(series.deleted.empty());
+  EXPECT_EQ(series.moved,
+            (std::vector<std::pair<COleDateTime, COleDateTime>>{
+                {COleDateTime(2030, 3, 11, 10, 0, 0), COleDateTime(2030, 3, 12, 10, 0, 0)}}));
+  const Outlook::_ItemsPtr items = CalendarFolder()->GetItems();
+  const auto text = [](const _bstr_t& value) { return std::string(value.length() ? value : ""); };
+  std::vector<std::string> alone;
+  for (long i = 1; i <= items->GetCount(); ++i) {
+    const Outlook::_AppointmentItemPtr item(items->Item(_variant_t(i)));
+    if (item->GetIsRecurring() != VARIANT_FALSE) continue;
+    alone.push_back(text(item->GetSubject()) + "|" + text(item->GetLocation()) + "|" +
+                    COleDateTime(item->GetStart()).Format("%Y-%m-%d %H:%M") + "|" +
+                    std::to_string(item->GetDuration()));
+  }
+  EXPECT_EQ(alone, std::vector<std::string>{"Weekly|Hall|2030-03-19 10:00|60"});
+  const std::string log = Log().Text();
+  EXPECT_NE(log.find("Event(summary='Weekly', line~"), std::string::npos) << log;
+  EXPECT_NE(log.find("20300319T090000Z that replace no EXDATE"), std::string::npos) << log;
+  EXPECT_EQ(log.find("20300325T090000Z"), std::string::npos) << log;
 }
 
 TEST_F(CalImportRunTest, ExceptionDatesAcrossMillionsOfOccurrencesAreRefusedEarly) {
@@ -965,10 +988,12 @@ TEST_F(CalImportRunTest, AReplaceWhoseOldEventCannotGoCountsOnceAsFailed) {
 }
 
 TEST_F(CalImportRunTest, ASeriesWhoseLastSaveFailsIsNotLeftHalfBuilt) {
-  const std::string file = In(
-      "series.ics", Calendar(Vevent("Weekly",
-                                    "DTSTART:20300304T090000Z\r\nDTEND:20300304T100000Z\r\n"
-                                    "RRULE:FREQ=WEEKLY;COUNT=6\r\nEXDATE:20300311T090000Z\r\n")));
+  const std::string file =
+      In("series.ics",
+         Calendar(Vevent("Weekly",
+                         "DTSTART;TZID=Europe/Berlin:20300304T100000\r\n"
+                         "DTEND;TZID=Europe/Berlin:20300304T110000\r\nRRULE:FREQ=WEEKLY;COUNT=6\r\n"
+                         "EXDATE;TZID=Europe/Berlin:20300311T100000\r\n")));
   EmptyCalendar();
   // The exceptions save the series first; the save after them fails.
   testkit::FailCall("AppointmentItem.Save", 2, E_FAIL);
@@ -1321,7 +1346,7 @@ TEST_F(CalImportOverridesTest, AnOverrideInItsSeriesLeavesTheProgressAndTheCount
   EXPECT_EQ(finish.skipped, "2");
   EXPECT_EQ(Subjects(), (std::vector<std::string>{"A1", "A2", "C1"}));
   EXPECT_EQ(ExceptionsOf("A1"),
-            (std::vector<Changed>{{At(3, 11, 10), false, At(3, 12, 10), At(3, 12, 10, 30)}}));
+            (std::vector<Changed>{{At(3, 11, 10), false, At(3, 12, 10), At(3, 12, 10)}}));
 }
 
 // --- What other programs write: folds, case, rules, zones, alarms, empty files -------------

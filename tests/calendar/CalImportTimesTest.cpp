@@ -1,0 +1,241 @@
+// What lands in the store for the times and rules of an event: series in UTC across the
+// daylight saving changes, ends that are instants, malformed rules, events without an
+// end, extra dates without a rule, and cancelled events. The system zone is Central
+// Europe (changes on 29 March and 25 October 2026).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CalImportFixture.h"
+#include "testkit/Operator.h"
+#include "testkit/Redemption.h"
+
+namespace calimport {
+namespace {
+
+const COleDateTime kFrom(2026, 1, 1, 0, 0, 0);
+const COleDateTime kTo(2027, 3, 1, 0, 0, 0);
+
+std::string Calendar(const std::string& events) {
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n" + events + "END:VCALENDAR\r\n";
+}
+
+std::string Vevent(const std::string& summary, const std::string& lines) {
+  return "BEGIN:VEVENT\r\nSUMMARY:" + summary + "\r\n" + lines + "END:VEVENT\r\n";
+}
+
+// "<instant>|<subject>|" for each instant.
+std::vector<std::string> At(const std::vector<std::string>& instants, const std::string& subject) {
+  std::vector<std::string> occurrences;
+  for (const std::string& instant : instants)
+    occurrences.push_back(OccurrenceText(instant, subject, ""));
+  return occurrences;
+}
+
+class CalImportTimesTest : public CalImportTest {
+ protected:
+  std::string ImportText(const std::string& text, const std::string& name = "times.ics") {
+    Temp().write("in/" + name, text);
+    return Import(Temp().windowsPath("in\\" + name));
+  }
+  static Outlook::_AppointmentItemPtr Item(const std::string& subject) {
+    return Appointment(subject);
+  }
+  static void UseMapiHelpers(bool mapi) {
+    testkit::ClearCreateFailures();
+    if (!mapi) testkit::FailCreate("Redemption.MapiUtils", REGDB_E_CLASSNOTREG);
+  }
+  void TearDown() override {
+    testkit::ClearCreateFailures();
+    CalImportTest::TearDown();
+  }
+  std::size_t Count(const std::string& text) const {
+    const std::string log = Log().Text();
+    std::size_t count = 0;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+      ++count;
+    return count;
+  }
+};
+
+// Weekly at 09:00Z from 2 March to 2 November 2026: both changes lie inside.
+TEST_F(CalImportTimesTest, ASeriesInUtcKeepsItsInstantsAcrossBothChanges) {
+  std::vector<std::string> weeks;
+  for (COleDateTime day(2026, 3, 2, 9, 0, 0); day <= COleDateTime(2026, 11, 2, 9, 0, 0);
+       day += COleDateTimeSpan(7, 0, 0, 0))
+    weeks.push_back(UtcText(day));
+  const std::string file = Calendar(Vevent("Sync",
+                                           "DTSTART:20260302T090000Z\r\nDTEND:20260302T093000Z\r\n"
+                                           "RRULE:FREQ=WEEKLY;UNTIL=20261102T090000Z\r\n"));
+  UseMapiHelpers(true);
+  ASSERT_EQ(ImportText(file), "1");
+  EXPECT_EQ(Stored(kFrom, kTo).at("Sync").occurrences, At(weeks, "Sync")) << Log().Text();
+  EXPECT_EQ(Log().Text().find("imported without"), std::string::npos) << Log().Text();
+  // Without the helpers the series follows the system zone, and the log says so once.
+  EmptyCalendar();
+  UseMapiHelpers(false);
+  ASSERT_EQ(ImportText(file), "1");
+  const std::vector<std::string> local = Stored(kFrom, kTo).at("Sync").occurrences;
+  ASSERT_EQ(local.size(), weeks.size());
+  EXPECT_EQ(local.front(), OccurrenceText("2026-03-02T09:00:00Z", "Sync", ""));
+  EXPECT_EQ(local[5], OccurrenceText("2026-04-06T08:00:00Z", "Sync", ""));
+  EXPECT_EQ(Count("Event(summary='Sync', line~4"), 1u) << Log().Text();
+  EXPECT_NE(Log().Text().find("the series follows the system zone"), std::string::npos);
+}
+
+// The last occurrence starts at or before UNTIL; a date alone keeps that day's.
+TEST_F(CalImportTimesTest, UntilWithATimeIsAnInstant) {
+  const std::string file =
+      Calendar(Vevent("Berlin",
+                      "DTSTART;TZID=Europe/Berlin:20260426T140000\r\nDURATION:PT1H\r\n"
+                      "RRULE:FREQ=DAILY;UNTIL=20260429T000000Z\r\n") +
+               Vevent("New York",
+                      "DTSTART;TZID=America/New_York:20260426T090000\r\nDURATION:PT1H\r\n"
+                      "RRULE:FREQ=DAILY;UNTIL=20260429T130000Z\r\n") +
+               Vevent("By day",
+                      "DTSTART;TZID=Europe/Berlin:20260426T140000\r\nDURATION:PT1H\r\n"
+                      "RRULE:FREQ=DAILY;UNTIL=20260429\r\n"));
+  for (const bool mapi : {true, false}) {
+    SCOPED_TRACE(mapi ? "with the MAPI helpers" : "without them");
+    EmptyCalendar();
+    UseMapiHelpers(mapi);
+    ASSERT_EQ(ImportText(file), "3");
+    const EventReadings stored = Stored(kFrom, kTo);
+    EXPECT_EQ(
+        stored.at("Berlin").occurrences,
+        At({"2026-04-26T12:00:00Z", "2026-04-27T12:00:00Z", "2026-04-28T12:00:00Z"}, "Berlin"));
+    // 13:00Z is exactly the occurrence of the 29th: it is kept.
+    EXPECT_EQ(stored.at("New York").occurrences,
+              At({"2026-04-26T13:00:00Z", "2026-04-27T13:00:00Z", "2026-04-28T13:00:00Z",
+                  "2026-04-29T13:00:00Z"},
+                 "New York"));
+    EXPECT_EQ(stored.at("By day").occurrences, At({"2026-04-26T12:00:00Z", "2026-04-27T12:00:00Z",
+                                                   "2026-04-28T12:00:00Z", "2026-04-29T12:00:00Z"},
+                                                  "By day"));
+  }
+}
+
+// COUNT=0 once became an endless daily series; now it, and every other rule no series
+// can mean, leaves the event once with a warning that names it and the rule.
+TEST_F(CalImportTimesTest, AMalformedRuleLeavesASingleEventAndAWarning) {
+  const std::string start = "DTSTART:20260310T090000Z\r\nDTEND:20260310T100000Z\r\n";
+  ASSERT_EQ(ImportText(Calendar(Vevent("Zero", start + "RRULE:FREQ=DAILY;COUNT=0\r\n") +
+                                Vevent("Negative", start + "RRULE:FREQ=WEEKLY;COUNT=-2\r\n") +
+                                Vevent("Still", start + "RRULE:FREQ=DAILY;INTERVAL=0\r\n") +
+                                Vevent("Huge", start + "RRULE:FREQ=WEEKLY;INTERVAL="
+                                                       "99999999999999999999\r\n") +
+                                Vevent("No freq", start + "RRULE:COUNT=3\r\n"))),
+            "5");
+  const EventReadings stored = Stored(kFrom, kTo);
+  for (const char* subject : {"Zero", "Negative", "Still", "Huge", "No freq"}) {
+    SCOPED_TRACE(subject);
+    EXPECT_EQ(Item(subject)->GetIsRecurring(), VARIANT_FALSE);
+    EXPECT_EQ(stored.at(subject).occurrences, At({"2026-03-10T09:00:00Z"}, subject));
+    EXPECT_EQ(Count(std::string("Event(summary='") + subject + "'"), 1u) << Log().Text();
+  }
+  EXPECT_NE(Log().Text().find("is imported without the rule RRULE:FREQ=DAILY;COUNT=0 (the event "
+                              "is imported once)"),
+            std::string::npos)
+      << Log().Text();
+}
+
+TEST_F(CalImportTimesTest, AStartWithoutAnEndIsAPointInTimeAndADateAWholeDay) {
+  ASSERT_EQ(ImportText(Calendar(Vevent("Deadline", "DTSTART:20260310T090000Z\r\n") +
+                                Vevent("Holiday", "DTSTART;VALUE=DATE:20260311\r\n"))),
+            "2");
+  EXPECT_EQ(COleDateTime(Item("Deadline")->GetStart()), COleDateTime(2026, 3, 10, 10, 0, 0));
+  EXPECT_EQ(Item("Deadline")->GetDuration(), 0);
+  EXPECT_EQ(Item("Deadline")->GetAllDayEvent(), VARIANT_FALSE);
+  EXPECT_NE(Item("Holiday")->GetAllDayEvent(), VARIANT_FALSE);
+  EXPECT_EQ(Item("Holiday")->GetDuration(), 24 * 60);
+}
+
+// An event without a rule keeps its start and every RDATE, each instant once and with the
+// event's own length (a period with its own).
+TEST_F(CalImportTimesTest, ExtraDatesWithoutARuleKeepTheStartAndTheEventsLength) {
+  ASSERT_EQ(
+      ImportText(Calendar(Vevent("Course",
+                                 "DTSTART;TZID=Europe/Berlin:20260310T090000\r\n"
+                                 "DTEND;TZID=Europe/Berlin:20260310T103000\r\nLOCATION:Room 4\r\n"
+                                 "RDATE:20260310T080000Z,20260317T080000Z\r\n"
+                                 "RDATE;TZID=Europe/Berlin:20260407T090000\r\n"
+                                 "RDATE;VALUE=PERIOD:20260414T070000Z/PT2H\r\n") +
+                          Vevent("Days",
+                                 "DTSTART;VALUE=DATE:20260501\r\nDTEND;VALUE=DATE:20260503\r\n"
+                                 "RDATE;VALUE=DATE:20260601\r\n"))),
+      "6");
+  std::vector<std::string> course;
+  std::vector<std::string> days;
+  const Outlook::_ItemsPtr items = CalendarFolder()->GetItems();
+  for (long i = 1; i <= items->GetCount(); ++i) {
+    const Outlook::_AppointmentItemPtr item(items->Item(_variant_t(i)));
+    const std::string subject = static_cast<const char*>(item->GetSubject());
+    const std::string text = COleDateTime(item->GetStart()).Format("%Y-%m-%d %H:%M") + " " +
+                             std::to_string(item->GetDuration()) +
+                             (item->GetAllDayEvent() != VARIANT_FALSE ? " all day" : "");
+    if (subject == "Course") {
+      EXPECT_EQ(std::string(static_cast<const char*>(item->GetLocation())), "Room 4");
+      course.push_back(text);
+    } else {
+      days.push_back(text);
+    }
+  }
+  std::sort(course.begin(), course.end());
+  std::sort(days.begin(), days.end());
+  EXPECT_EQ(course, (std::vector<std::string>{"2026-03-10 09:00 90", "2026-03-17 09:00 90",
+                                              "2026-04-07 09:00 90", "2026-04-14 09:00 120"}));
+  EXPECT_EQ(days, (std::vector<std::string>{"2026-05-01 00:00 2880 all day",
+                                            "2026-06-01 00:00 2880 all day"}));
+}
+
+// A list of dates is bounded like a series' listed dates: past the bound the event fails
+// with a line that says why, and nothing of it is made.
+TEST_F(CalImportTimesTest, AnEventOfMoreThanAThousandDatesFails) {
+  const auto event = [](const char* summary, int dates) {
+    std::string list;
+    for (int i = 0; i < dates; ++i) {
+      const COleDateTime day = COleDateTime(2030, 1, 1, 9, 0, 0) + COleDateTimeSpan(i, 0, 0, 0);
+      list += (i ? "," : "") + std::string(day.Format("%Y%m%dT%H%M%SZ"));
+    }
+    return Vevent(summary, "DTSTART:20291231T090000Z\r\nRDATE:" + list + "\r\n");
+  };
+  // With the start, 1,000 dates; the second event has one more.
+  ASSERT_EQ(ImportText(Calendar(event("Most", 999) + event("Too many", 1000))), "1000");
+  EXPECT_EQ(m_failed, "1");
+  EXPECT_EQ(Subjects(calwriter::kCalendar).size(), 1000u);
+  EXPECT_NE(Log().Text().find("Event(summary='Too many', line~"), std::string::npos);
+  EXPECT_NE(Log().Text().find("has 1001 dates (DTSTART and RDATE), more than the 1000"),
+            std::string::npos);
+}
+
+// A cancelled event or series is no busy time: skipped and named; a cancelled override
+// still deletes its occurrence.
+TEST_F(CalImportTimesTest, CancelledEventsAreSkippedAndNamed) {
+  ASSERT_EQ(ImportText(Calendar(Vevent("Off", "DTSTART:20260310T090000Z\r\nSTATUS:CANCELLED\r\n") +
+                                Vevent("Off weekly",
+                                       "DTSTART:20260310T090000Z\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\n"
+                                       "STATUS:CANCELLED\r\n") +
+                                Vevent("On weekly",
+                                       "UID:on@x\r\nDTSTART:20260311T090000Z\r\n"
+                                       "RRULE:FREQ=WEEKLY;COUNT=3\r\nSTATUS:CONFIRMED\r\n") +
+                                Vevent("On weekly",
+                                       "UID:on@x\r\nRECURRENCE-ID:20260318T090000Z\r\n"
+                                       "DTSTART:20260318T090000Z\r\nSTATUS:CANCELLED\r\n"))),
+            "1");
+  EXPECT_EQ(m_skipped, "2");
+  EXPECT_EQ(m_failed, "0");
+  EXPECT_EQ(Subjects(calwriter::kCalendar), std::vector<std::string>{"On weekly"});
+  EXPECT_EQ(Stored(kFrom, kTo).at("On weekly").occurrences,
+            At({"2026-03-11T09:00:00Z", "2026-03-25T09:00:00Z"}, "On weekly"));
+  for (const char* name : {"Off", "Off weekly"})
+    EXPECT_NE(Log().Text().find(std::string("Event(summary='") + name +
+                                "', line~" /* then the line and the file */),
+              std::string::npos)
+        << name;
+  EXPECT_EQ(Count("is cancelled (STATUS:CANCELLED) and is not imported"), 2u);
+}
+
+}  // namespace
+}  // namespace calimport
