@@ -343,6 +343,7 @@ int CvCalImport::ParseVCALENDAR() {
   m_zones.clear();
   m_zones[DefaultZoneKey] = m_defaultZone;
   m_zones[UtcZoneKey] = TimezoneStruct{};
+  m_calendarZone.clear();
   while (m_reader.NextProperty()) {
     m_encoding = ContentLineReader::kNone;
     const int result = _VCalendarProperty();
@@ -369,7 +370,10 @@ int CvCalImport::_VCalendarProperty() {
     if (name == "BEGIN") return _VCalendarBegin(component);
     return component == "VCALENDAR" ? 0 : kContinue;
   }
-  if (vcal && name == "TZ") {
+  if (!vcal && name == "X-WR-TIMEZONE") {
+    // Web calendars name here the zone their floating times are meant in.
+    if (_ReadPlainValue()) m_calendarZone = AsciiText::Trim(_GetPropertyText());
+  } else if (vcal && name == "TZ") {
     _ReadTZ();
   } else if (vcal && name == "DAYLIGHT") {
     _ReadDAYLIGHT();
@@ -644,6 +648,19 @@ void CvCalImport::_FinishEvent(int beginLine) {
       event.duration = 0;
     }
   }
+  if (!m_calendarZone.empty()) {
+    // The original start of an override was read as floating in the default zone.
+    if (event.recurrenceId.zoneId == DefaultZoneKey) event.recurrenceId.zoneId.clear();
+    _Unfloat(event.recurrenceId);
+    _KnowZone(event.recurrenceId.zoneId);
+    for (CalDateText* date : {&event.start, &event.end}) _Unfloat(*date);
+    for (CalDateText& date : event.exceptionDates) _Unfloat(date);
+    for (CalExtraDate& date : event.extraDates) {
+      CalDateText zoned{date.text, date.zoneId};
+      _Unfloat(zoned);
+      date.zoneId = zoned.zoneId;
+    }
+  }
   _KnowZone(event.start.zoneId);
   _KnowZone(event.end.zoneId);
   for (CalDateText& date : event.exceptionDates) _KnowZone(date.zoneId);
@@ -662,6 +679,12 @@ void CvCalImport::_FinishEvent(int beginLine) {
     _LogLine("Impossible start date \"" + event.start.text + "\" - the event cannot be imported",
              false, LOG_ERR, 1);
   }
+}
+
+void CvCalImport::_Unfloat(CalDateText& date) const {
+  // A date is a day in every zone; a time with a zone or in UTC is not floating.
+  const std::string& text = date.text;
+  if (date.zoneId.empty() && text.size() > 8 && text.back() != 'Z') date.zoneId = m_calendarZone;
 }
 
 void CvCalImport::_KnowZone(std::string& zoneId) {

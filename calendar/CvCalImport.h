@@ -258,6 +258,8 @@ class CvCalImport {
   // The zone id as a key of the zone map: a zone of the file, one of the system's zone
   // list it names (then added to the map), else the default zone.
   void _KnowZone(std::string& zoneId);
+  // A floating time of the file as a time of the calendar's X-WR-TIMEZONE.
+  void _Unfloat(CalDateText& date) const;
   // The weekday, day or month that the rule leaves to the event's start.
   void _FillRuleFromStart();
   bool ParseVALARM();
@@ -358,6 +360,8 @@ class CvCalImport {
   std::string m_audioAlarm;
   // RDATE dates of the series being created that pair with no EXDATE.
   std::vector<CalExtraDate> m_loneDates;
+  // The zone the current calendar names with X-WR-TIMEZONE, empty for none.
+  std::string m_calendarZone;
   // Zone ids of the current file that name no zone, each warned of once.
   std::set<std::string> m_unknownZones;
   // The VEVENTs of the current file's calendars.

@@ -237,5 +237,52 @@ TEST_F(CalImportTimesTest, CancelledEventsAreSkippedAndNamed) {
   EXPECT_EQ(Count("is cancelled (STATUS:CANCELLED) and is not imported"), 2u);
 }
 
+// Floating times are in the zone the calendar names with X-WR-TIMEZONE (by IANA or Windows
+// name); without it, in the import page's zone. Times with a zone, in UTC or dates alone
+// are not touched.
+TEST_F(CalImportTimesTest, FloatingTimesAreInTheCalendarsNamedZone) {
+  const std::string events =
+      Vevent("Floating", "DTSTART:20260310T090000\r\nDTEND:20260310T100000\r\n") +
+      Vevent("Zoned", "DTSTART;TZID=Europe/Berlin:20260310T090000\r\nDURATION:PT1H\r\n") +
+      Vevent("In UTC", "DTSTART:20260310T090000Z\r\nDURATION:PT1H\r\n") +
+      Vevent("Day", "DTSTART;VALUE=DATE:20260311\r\n") +
+      Vevent("Weekly",
+             "UID:w@x\r\nDTSTART:20260310T090000\r\nDURATION:PT1H\r\n"
+             "RRULE:FREQ=WEEKLY;COUNT=3\r\nEXDATE:20260317T090000\r\n") +
+      Vevent("Weekly moved",
+             "UID:w@x\r\nRECURRENCE-ID:20260324T090000\r\n"
+             "DTSTART:20260324T110000\r\nDURATION:PT1H\r\n");
+  const struct {
+    const char* header;
+    const char* floating;  // 09:00 there, in UTC
+    const char* weekly[2];
+  } cases[] = {
+      // New York keeps summer time from 8 March 2026.
+      {"X-WR-TIMEZONE:America/New_York\r\n",
+       "2026-03-10T13:00:00Z",
+       {"2026-03-10T13:00:00Z", "2026-03-24T15:00:00Z"}},
+      {"X-WR-TIMEZONE:Tokyo Standard Time\r\n",
+       "2026-03-10T00:00:00Z",
+       {"2026-03-10T00:00:00Z", "2026-03-24T02:00:00Z"}},
+      {"", "2026-03-10T08:00:00Z", {"2026-03-10T08:00:00Z", "2026-03-24T10:00:00Z"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.header);
+    EmptyCalendar();
+    ASSERT_EQ(ImportText("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + std::string(c.header) + events +
+                         "END:VCALENDAR\r\n"),
+              "5");
+    const EventReadings stored = Stored(kFrom, kTo);
+    EXPECT_EQ(stored.at("Floating").occurrences, At({c.floating}, "Floating"));
+    EXPECT_EQ(stored.at("Zoned").occurrences, At({"2026-03-10T08:00:00Z"}, "Zoned"));
+    EXPECT_EQ(stored.at("In UTC").occurrences, At({"2026-03-10T09:00:00Z"}, "In UTC"));
+    EXPECT_EQ(stored.at("Day").occurrences, At({"DATE:2026-03-11"}, "Day"));
+    EXPECT_EQ(stored.at("Weekly").occurrences,
+              (std::vector<std::string>{OccurrenceText(c.weekly[0], "Weekly", ""),
+                                        OccurrenceText(c.weekly[1], "Weekly moved", "")}))
+        << Log().Text();
+  }
+}
+
 }  // namespace
 }  // namespace calimport
