@@ -785,26 +785,37 @@ void CvCalImport::_ReadTrigger() {
 void CvCalImport::ParseVCalRRULE() {
   const VCalRuleParser::Result result = VCalRuleParser::Parse(_GetPropertyText());
   m_event.rule = result.rule;
-  bool lost = false;
+  m_event.otherPatterns = result.others;
+  bool wrong = false;
   for (const VCalRuleParser::Note& note : result.notes) {
     _LogLine(note.text, true, note.information ? LOG_INF : LOG_WAR, 1);
-    lost = lost || !note.information;
+    wrong = wrong || !note.information;
   }
-  if (lost) _NoteRuleLoss(result.rule.type != ParsedRule::kNone);
+  _NoteRuleLoss(result.rule.type != ParsedRule::kNone || !result.held, result.held, wrong);
 }
 
 void CvCalImport::ParseICalRRULE() {
   const ICalRuleParser::Result result = ICalRuleParser::Parse(_GetPropertyText());
   m_event.rule = result.rule;
+  m_event.otherPatterns = result.others;
   const std::string message = result.Message();
   if (!message.empty()) _LogLine(message, true, LOG_WAR, 1);
-  if (!result.valid || !result.unsupported.empty()) _NoteRuleLoss(result.valid);
+  _NoteRuleLoss(result.valid, result.held, !result.errors.empty());
 }
 
-void CvCalImport::_NoteRuleLoss(bool kept) {
+void CvCalImport::_NoteRuleLoss(bool valid, bool held, bool wrongParts) {
   const std::string rule = "the rule RRULE:" + _GetPropertyText();
-  m_event.losses += kept ? rule + " in part (what Outlook cannot hold is left out); "
-                         : rule + " (the event is imported once); ";
+  std::string& losses = m_event.losses;
+  if (!valid) {
+    losses += rule + " is malformed: the event is imported once; ";
+  } else if (!held) {
+    losses += rule + " has dates Outlook cannot hold: only its first occurrence is imported; ";
+  } else if (!m_event.otherPatterns.empty()) {
+    losses += rule + " is imported as " + std::to_string(m_event.otherPatterns.size() + 1) +
+              " series, one for each day or month it lists; ";
+  } else if (wrongParts) {
+    losses += rule + " has parts given wrong, which are left out; ";
+  }
 }
 
 // ---------------------------------------------------------------------------------------

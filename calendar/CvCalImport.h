@@ -129,6 +129,12 @@ class CvCalImport {
   // Appointments of the current event's texts at these dates, each once, with the
   // event's length or the period's own.
   int _AddPeriods(const std::vector<CalExtraDate>& dates);
+  // The current series, then the RDATE dates it cannot hold.
+  int _AddOneSeries();
+  // One series for each pattern of a rule of several days or months.
+  int _AddSplitSeries();
+  // Notes a day of 29-31 (or 29 February) whose shorter months the file skips.
+  void _NoteMonthEnds();
   // Dates of a series that it cannot hold, as appointments of their own.
   int _AddDatesAlone(std::vector<CalExtraDate> dates);
   // The current event's length in minutes (its end, else its duration), or kNoDuration.
@@ -266,8 +272,8 @@ class CvCalImport {
   void _ReadTrigger();
   void ParseVCalRRULE();
   void ParseICalRRULE();
-  // The current rule line lands in part (kept) or not at all: a loss of the event.
-  void _NoteRuleLoss(bool kept);
+  // What of the current rule line the event's appointments will not hold, if anything.
+  void _NoteRuleLoss(bool valid, bool held, bool wrongParts);
 
   // Parameters and values.
   bool _ParseEncodingParams();

@@ -20,6 +20,7 @@
 #include "calendar/CDlgVCalImportFinish.h"
 #include "calendar/CalendarFilterRules.h"
 #include "calendar/CvCalImport.h"
+#include "calendar/PatternDates.h"
 #include "calendar/SystemTimezone.h"
 #include "calendar/TimezoneRules.h"
 #include "contacts/DovantCharConverter.h"
@@ -37,8 +38,8 @@ constexpr const char* kCreateItem = "CvCalImport::CreateItem_";
 constexpr const char* kResolveConflict = "CvCalImport::_ResolveConflict";
 constexpr const char* kAddEvent = "CvCalImport::_AddEvent";
 constexpr const char* kFollowsSystemZone =
-    "its times in UTC (without the MAPI helpers the series follows the system zone's "
-    "daylight saving time); ";
+    "the series is in UTC, but without the MAPI helpers it follows the system zone's "
+    "daylight saving time; ";
 constexpr const char* kMeetingSet = "{6ED8DA90-450B-101B-98DA-00AA003F1305}";
 constexpr long kGlobalObjectId = 3;
 constexpr long kCleanGlobalObjectId = 35;
@@ -49,6 +50,20 @@ constexpr int kDefaultPeriodMinutes = 30;
 constexpr int kLabels = 10;
 // Absolute alarms before this year are placeholders for none.
 constexpr int kFirstAlarmYear = 1980;
+
+// A date or date-time text moved by whole days, its time and zone mark kept.
+std::string ShiftDays(const std::string& text, int days) {
+  if (text.size() < 8 || days == 0 ||
+      !std::all_of(text.begin(), text.begin() + 8, [](char c) { return c >= '0' && c <= '9'; }))
+    return text;
+  const auto number = [&text](std::size_t at, std::size_t size) {
+    return std::stoi(text.substr(at, size));
+  };
+  COleDateTime date(number(0, 4), number(4, 2), number(6, 2), 0, 0, 0);
+  if (date.GetStatus() != COleDateTime::valid) return text;
+  date += COleDateTimeSpan(days, 0, 0, 0);
+  return std::string(date.Format("%Y%m%d")) + text.substr(8);
+}
 
 std::string Narrow(const _bstr_t& text) {
   const char* chars = text;
@@ -282,7 +297,8 @@ int CvCalImport::_AddEvent() {
   if (m_created > created && !m_event.losses.empty()) {
     std::string losses = m_event.losses;
     losses.erase(losses.find_last_not_of("; ") + 1);
-    g_LogTimer.War(kAddEvent, 0, "%s is imported without %s", _EventName().c_str(), losses.c_str());
+    g_LogTimer.War(kAddEvent, 0, "%s is not imported as the file has it: %s", _EventName().c_str(),
+                   losses.c_str());
   }
   return result;
 }
@@ -309,10 +325,9 @@ int CvCalImport::_AddEventItems() {
   if (override) return _AddOverride();
   if (m_event.rule.type != ParsedRule::kNone) {
     if (!m_mapiUtils && _StartsInUtc()) m_event.losses += kFollowsSystemZone;
-    m_loneDates.clear();
-    const int result = _AddSeries();
-    if (result < 0 || m_loneDates.empty()) return result;
-    return _AddDatesAlone(std::move(m_loneDates));
+    _NoteMonthEnds();
+    if (!m_event.otherPatterns.empty()) return _AddSplitSeries();
+    return _AddOneSeries();
   }
   if (!m_event.SplitsIntoPeriods()) return AddItem();
   std::vector<CalExtraDate> dates = m_event.extraDates;
@@ -321,11 +336,88 @@ int CvCalImport::_AddEventItems() {
   return _AddPeriods(dates);
 }
 
+int CvCalImport::_AddOneSeries() {
+  m_loneDates.clear();
+  const int result = _AddSeries();
+  if (result < 0 || m_loneDates.empty()) return result;
+  return _AddDatesAlone(std::move(m_loneDates));
+}
+
+void CvCalImport::_NoteMonthEnds() {
+  std::vector<ParsedRule> patterns = m_event.otherPatterns;
+  patterns.push_back(m_event.rule);
+  for (const ParsedRule& rule : patterns) {
+    const bool monthly = rule.type == ParsedRule::kMonthly && rule.dayOfMonth >= 29;
+    const bool leapDay =
+        rule.type == ParsedRule::kYearly && rule.monthOfYear == 2 && rule.dayOfMonth == 29;
+    if (rule.monthEnd || (!monthly && !leapDay)) continue;
+    // What a user would set up in Outlook, which has no way to skip those months.
+    m_event.losses += "the months without day " + std::to_string(rule.dayOfMonth) +
+                      " that the file skips: the series also falls on the last day of shorter "
+                      "months; ";
+    return;
+  }
+}
+
+int CvCalImport::_AddSplitSeries() {
+  const ParsedEvent whole = m_event;
+  std::vector<ParsedRule> patterns = {whole.rule};
+  patterns.insert(patterns.end(), whole.otherPatterns.begin(), whole.otherPatterns.end());
+  COleDateTime start;
+  if (!ToDate(whole.start.text, whole.start.zoneId, start, kAsWritten, "")) return AddItem();
+  // Each series ends where the whole rule does: at its end date, or on the day of its
+  // COUNT-th occurrence.
+  std::string endDate = whole.rule.endDate;
+  COleDateTime lastDay;
+  if (whole.rule.occurrences > 0) {
+    const std::size_t count = static_cast<std::size_t>(whole.rule.occurrences);
+    std::vector<COleDateTime> days;
+    for (const ParsedRule& pattern : patterns) {
+      const std::vector<COleDateTime> own = PatternDates::From(pattern, start, count);
+      days.insert(days.end(), own.begin(), own.end());
+    }
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    if (days.empty()) return AddItem();
+    lastDay = days[std::min(days.size(), count) - 1];
+    endDate = lastDay.Format("%Y%m%d");
+  } else if (!endDate.empty()) {
+    ToDate(endDate.substr(0, 8), "", lastDay, kAsWritten, "");
+  }
+  m_progress.AddTotal(static_cast<int>(patterns.size()) - 1);
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    const std::vector<COleDateTime> first = PatternDates::From(patterns[i], start, 1);
+    const bool ended = !endDate.empty() && (first.empty() || first.front() > lastDay);
+    if (first.empty() || ended) {
+      m_progress.AddTotal(-1);
+      continue;
+    }
+    m_event = whole;
+    m_event.rule = patterns[i];
+    m_event.otherPatterns.clear();
+    if (!endDate.empty()) {
+      m_event.rule.occurrences = -1;
+      m_event.rule.endDate = endDate;
+    }
+    // The extra dates pair with the first series only, so that none is made twice.
+    if (i > 0) m_event.extraDates.clear();
+    const int days = static_cast<int>(
+        (first.front() - COleDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), 0, 0, 0))
+            .GetTotalDays() +
+        0.5);
+    m_event.start.text = ShiftDays(m_event.start.text, days);
+    m_event.end.text = ShiftDays(m_event.end.text, days);
+    const int result = _AddOneSeries();
+    if (result < 0) return result;
+  }
+  return 0;
+}
+
 int CvCalImport::_AddDatesAlone(std::vector<CalExtraDate> dates) {
   std::string listed;
   for (const CalExtraDate& date : dates) listed += (listed.empty() ? "" : ",") + date.text;
   m_event.losses += "the series' RDATE dates " + listed +
-                    " that replace no EXDATE (each is an appointment of its own); ";
+                    " that replace no EXDATE are appointments of their own; ";
   m_event.rule = ParsedRule();
   m_event.exceptionDates.clear();
   m_event.extraDates.clear();

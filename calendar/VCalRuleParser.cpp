@@ -128,7 +128,7 @@ bool VCalRuleParser::_ReadToken(std::string_view token) {
 
 bool VCalRuleParser::_Daily(std::string_view token) {
   if (IsTime(token)) {
-    _Warn("<time> not supported");
+    _CannotHold("<time> not supported");
     return true;
   }
   _Warn("<minuteop> not supported");
@@ -141,7 +141,7 @@ bool VCalRuleParser::_Weekly(std::string_view token) {
     return true;
   }
   if (IsTime(token)) {
-    _Warn("<timelist> not supported");
+    _CannotHold("<timelist> not supported");
     return true;
   }
   _Warn("<minuteop> not supported");
@@ -169,7 +169,7 @@ bool VCalRuleParser::_Occurrence(std::string_view token) {
   if (!NumberWithSuffix(token, "+-", true, number, sign)) return false;
   m_inWeekdayList = false;
   if (m_haveOccurrence) {
-    _Warn("multiple occurrences is not supported");
+    _CannotHold("multiple occurrences is not supported");
     return true;
   }
   if (number < 1 || number > 5) {
@@ -178,7 +178,7 @@ bool VCalRuleParser::_Occurrence(std::string_view token) {
   }
   m_haveOccurrence = true;
   m_result.rule.instance = sign == '-' ? 6 - number : number;
-  if (sign == '-' && number != 1) _Warn("occurrence with \"-\" is not correctly supported");
+  if (sign == '-' && number != 1) _CannotHold("occurrence with \"-\" is not correctly supported");
   return true;
 }
 
@@ -187,7 +187,7 @@ bool VCalRuleParser::_MonthNth(std::string_view token) {
   const bool weekday = token.size() >= 2 && IsLetter(token[0]) && IsLetter(token[1]);
   if (weekday) {
     if (!m_inWeekdayList && ++m_weekdayLists > 1) {
-      _Warn("multiple <weekdaylist> is not supported");
+      _CannotHold("multiple <weekdaylist> is not supported");
     }
     m_inWeekdayList = true;
     if (_Weekday(token)) return true;
@@ -196,7 +196,7 @@ bool VCalRuleParser::_MonthNth(std::string_view token) {
       (token.size() == 4 && IsTime(token) && token.find('$') == std::string_view::npos) ||
       (token.size() == 5 && IsTime(token));
   if (time) {
-    _Warn("<timelist> not supported");
+    _CannotHold("<timelist> not supported");
     return true;
   }
   _Warn("embedded rules not supported");
@@ -214,7 +214,12 @@ bool VCalRuleParser::_MonthDay(std::string_view token) {
   }
   m_dayGiven = true;
   if (m_haveDay) {
-    _Warn("multiple daynumbers is not supported");
+    // Several days: one series for each.
+    if (last || sign == '-' || day < 1 || day > 31 || rule.type != ParsedRule::kMonthly) {
+      _CannotHold("multiple daynumbers is not supported");
+    } else {
+      m_moreDays.push_back(day);
+    }
     return true;
   }
   if (!last && day == 0) {
@@ -228,6 +233,8 @@ bool VCalRuleParser::_MonthDay(std::string_view token) {
     rule.instance = ParsedRule::kLastInstance;
     return true;
   }
+  // Days counted from the month's end fall on other days in every month but the last.
+  if (sign == '-') _CannotHold("day counted from the month's end: " + std::string(token));
   rule.dayOfMonth = sign == '-' ? 32 - day : day;
   return true;
 }
@@ -277,6 +284,17 @@ void VCalRuleParser::_Finish() {
     _Warn("RRULE is invalid");
     rule.type = ParsedRule::kNone;
   }
+  if (rule.type == ParsedRule::kNone || !m_result.held) {
+    rule.type = ParsedRule::kNone;
+    return;
+  }
+  for (const int day : m_moreDays) {
+    ParsedRule pattern = rule;
+    pattern.dayOfMonth = day;
+    if (pattern != rule &&
+        std::find(m_result.others.begin(), m_result.others.end(), pattern) == m_result.others.end())
+      m_result.others.push_back(pattern);
+  }
 }
 
 bool VCalRuleParser::_IsValid() const {
@@ -307,6 +325,11 @@ bool VCalRuleParser::_IsValid() const {
 }
 
 void VCalRuleParser::_Warn(std::string text) { m_result.notes.push_back({false, std::move(text)}); }
+
+void VCalRuleParser::_CannotHold(std::string text) {
+  m_result.held = false;
+  _Warn(std::move(text));
+}
 
 void VCalRuleParser::_Inform(std::string text) {
   m_result.notes.push_back({true, std::move(text)});

@@ -16,7 +16,11 @@ class VCalRuleParser {
   };
   struct Result {
     ParsedRule rule;
+    // Further patterns whose union with rule gives the rule's dates.
+    std::vector<ParsedRule> others;
     std::vector<Note> notes;
+    // Outlook can hold the rule's dates (as rule and others); when not, rule.type is kNone.
+    bool held = true;
   };
 
   static Result Parse(std::string_view value);
@@ -42,6 +46,8 @@ class VCalRuleParser {
   void _Finish();
   bool _IsValid() const;
   void _Warn(std::string text);
+  // A part that puts the series on dates Outlook cannot hold: the rule lands as none.
+  void _CannotHold(std::string text);
   void _Inform(std::string text);
 
   Result& m_result;
@@ -56,6 +62,8 @@ class VCalRuleParser {
   bool m_dayGiven = false;
   bool m_monthGiven = false;
   int m_weekdayLists = 0;
+  // Further days of a monthly rule.
+  std::vector<int> m_moreDays;
   // A number the rule cannot mean: no rule at all.
   bool m_malformed = false;
   bool m_inWeekdayList = false;

@@ -72,7 +72,8 @@ TEST_F(CalImportTimesTest, ASeriesInUtcKeepsItsInstantsAcrossBothChanges) {
   UseMapiHelpers(true);
   ASSERT_EQ(ImportText(file), "1");
   EXPECT_EQ(Stored(kFrom, kTo).at("Sync").occurrences, At(weeks, "Sync")) << Log().Text();
-  EXPECT_EQ(Log().Text().find("imported without"), std::string::npos) << Log().Text();
+  EXPECT_EQ(Log().Text().find("not imported as the file has it"), std::string::npos)
+      << Log().Text();
   // Without the helpers the series follows the system zone, and the log says so once.
   EmptyCalendar();
   UseMapiHelpers(false);
@@ -82,7 +83,8 @@ TEST_F(CalImportTimesTest, ASeriesInUtcKeepsItsInstantsAcrossBothChanges) {
   EXPECT_EQ(local.front(), OccurrenceText("2026-03-02T09:00:00Z", "Sync", ""));
   EXPECT_EQ(local[5], OccurrenceText("2026-04-06T08:00:00Z", "Sync", ""));
   EXPECT_EQ(Count("Event(summary='Sync', line~4"), 1u) << Log().Text();
-  EXPECT_NE(Log().Text().find("the series follows the system zone"), std::string::npos);
+  EXPECT_NE(Log().Text().find("without the MAPI helpers it follows the system zone"),
+            std::string::npos);
 }
 
 // The last occurrence starts at or before UNTIL; a date alone keeps that day's.
@@ -135,8 +137,8 @@ TEST_F(CalImportTimesTest, AMalformedRuleLeavesASingleEventAndAWarning) {
     EXPECT_EQ(stored.at(subject).occurrences, At({"2026-03-10T09:00:00Z"}, subject));
     EXPECT_EQ(Count(std::string("Event(summary='") + subject + "'"), 1u) << Log().Text();
   }
-  EXPECT_NE(Log().Text().find("is imported without the rule RRULE:FREQ=DAILY;COUNT=0 (the event "
-                              "is imported once)"),
+  EXPECT_NE(Log().Text().find("is not imported as the file has it: the rule "
+                              "RRULE:FREQ=DAILY;COUNT=0 is malformed: the event is imported once"),
             std::string::npos)
       << Log().Text();
 }
@@ -282,6 +284,78 @@ TEST_F(CalImportTimesTest, FloatingTimesAreInTheCalendarsNamedZone) {
                                         OccurrenceText(c.weekly[1], "Weekly moved", "")}))
         << Log().Text();
   }
+}
+
+// The occurrences of every appointment whose subject is the given one (or numbered after
+// it), in order.
+std::vector<std::string> AllOf(const EventReadings& stored, const std::string& subject) {
+  std::vector<std::string> all;
+  for (const auto& [key, reading] : stored) {
+    if (key != subject && key.rfind(subject + " #", 0) != 0) continue;
+    all.insert(all.end(), reading.occurrences.begin(), reading.occurrences.end());
+  }
+  std::sort(all.begin(), all.end());
+  return all;
+}
+
+// A rule of several days or months lands as one series per pattern, all ending where the
+// rule ends; a rule no set of Outlook's patterns can give lands as its first occurrence.
+// Either way one warning names the event.
+TEST_F(CalImportTimesTest, RulesOutlookCannotHoldAreSplitOrLandOnce) {
+  const std::string start = "DURATION:PT1H\r\n";
+  ASSERT_EQ(ImportText(
+                Calendar(Vevent("By count", "DTSTART:20260303T090000Z\r\n" + start +
+                                                "RRULE:FREQ=MONTHLY;BYMONTHDAY=3,17;COUNT=6\r\n") +
+                         Vevent("By end", "DTSTART:20260310T090000Z\r\n" + start +
+                                              "RRULE:FREQ=YEARLY;BYMONTH=3,9;BYMONTHDAY=10;"
+                                              "UNTIL=20270101T000000Z\r\n") +
+                         Vevent("Third last", "DTSTART:20260329T090000Z\r\n" + start +
+                                                  "RRULE:FREQ=MONTHLY;BYMONTHDAY=-3;COUNT=3\r\n"))),
+            "5");
+  const EventReadings stored = Stored(kFrom, kTo);
+  EXPECT_EQ(AllOf(stored, "By count"),
+            At({"2026-03-03T09:00:00Z", "2026-03-17T09:00:00Z", "2026-04-03T09:00:00Z",
+                "2026-04-17T09:00:00Z", "2026-05-03T09:00:00Z", "2026-05-17T09:00:00Z"},
+               "By count"));
+  EXPECT_EQ(AllOf(stored, "By end"),
+            At({"2026-03-10T09:00:00Z", "2026-09-10T09:00:00Z"}, "By end"));
+  EXPECT_EQ(AllOf(stored, "Third last"), At({"2026-03-29T09:00:00Z"}, "Third last"));
+  EXPECT_EQ(Item("Third last")->GetIsRecurring(), VARIANT_FALSE);
+  EXPECT_EQ(Count("Event(summary='By count'"), 1u) << Log().Text();
+  EXPECT_NE(Log().Text().find("RRULE:FREQ=MONTHLY;BYMONTHDAY=3,17;COUNT=6 is imported as 2 series"),
+            std::string::npos);
+  EXPECT_NE(Log().Text().find("RRULE:FREQ=MONTHLY;BYMONTHDAY=-3;COUNT=3 has dates Outlook cannot "
+                              "hold: only its first occurrence is imported"),
+            std::string::npos);
+}
+
+// Outlook keeps a day of 29-31 on the last day of shorter months: where the file skips
+// those months the warning says so; the month-end forms other programs write for
+// Outlook's pattern read back as that pattern, without a word.
+TEST_F(CalImportTimesTest, MonthEndsKeepOutlooksPatternAndSaySo) {
+  ASSERT_EQ(ImportText(Calendar(Vevent("Skips",
+                                       "DTSTART:20260131T090000Z\r\nDURATION:PT1H\r\n"
+                                       "RRULE:FREQ=MONTHLY;COUNT=3\r\n") +
+                                Vevent("Last day",
+                                       "DTSTART:20260131T090000Z\r\nDURATION:PT1H\r\n"
+                                       "RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;BYSETPOS=-1;"
+                                       "COUNT=3\r\n") +
+                                Vevent("Leap day",
+                                       "DTSTART;VALUE=DATE:20240229\r\nRRULE:FREQ=YEARLY;BYMONTH=2;"
+                                       "BYMONTHDAY=28,29;BYSETPOS=-1\r\n"))),
+            "3");
+  const EventReadings stored = Stored(kFrom, kTo);
+  const std::vector<std::string> ends = {"2026-01-31T09:00:00Z", "2026-02-28T09:00:00Z",
+                                         "2026-03-31T09:00:00Z"};
+  EXPECT_EQ(stored.at("Skips").occurrences, At(ends, "Skips"));
+  EXPECT_EQ(stored.at("Last day").occurrences, At(ends, "Last day"));
+  EXPECT_EQ(stored.at("Leap day").occurrences,
+            At({"DATE:2026-02-28", "DATE:2027-02-28"}, "Leap day"));
+  EXPECT_EQ(Count("Event(summary='Skips'"), 1u);
+  EXPECT_NE(Log().Text().find("the series also falls on the last day of shorter months"),
+            std::string::npos);
+  EXPECT_EQ(Count("Event(summary='Last day'"), 0u) << Log().Text();
+  EXPECT_EQ(Count("Event(summary='Leap day'"), 0u) << Log().Text();
 }
 
 }  // namespace
