@@ -46,6 +46,15 @@ struct SampleFile {
   const char* name;
   // What the file's events stand for (vCalendar files only).
   EventReadings (*stated)();
+  // Events that land as several appointments (a rule of several days, dates of their
+  // own): their occurrences together are compared.
+  std::vector<std::string> several = {};
+  // Events whose rule Outlook cannot hold: a subset of the file's occurrences lands, and a
+  // warning names the event.
+  std::vector<std::string> subset = {};
+  // Monthly rules on days 29-31: Outlook adds the last days of shorter months to the
+  // file's occurrences, and a warning names the event.
+  std::vector<std::string> monthEnds = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const SampleFile& file) { return out << file.name; }
@@ -58,16 +67,54 @@ std::string TestName(const ::testing::TestParamInfo<SampleFile>& info) {
   return name;
 }
 
-// Every event of each reading must be in the store as the reading has it, and the store
-// must hold no other appointment.
-void ExpectStoreHolds(const EventReadings& stored, const EventReadings& expected,
-                      const std::string& reader) {
+bool Listed(const std::vector<std::string>& subjects, const std::string& subject) {
+  return std::find(subjects.begin(), subjects.end(), subject) != subjects.end();
+}
+
+// The appointments of one event that lands as several ("X", "X #2", ...) as one.
+EventReadings Merged(const EventReadings& stored, const SampleFile& file) {
+  EventReadings merged;
+  for (const auto& [key, reading] : stored) {
+    const std::size_t mark = key.rfind(" #");
+    const std::string subject = mark == std::string::npos ? key : key.substr(0, mark);
+    const bool several = Listed(file.several, subject) || Listed(file.subset, subject);
+    if (!several || merged.count(subject) == 0) {
+      merged[several ? subject : key] = reading;
+      continue;
+    }
+    std::vector<std::string>& all = merged[subject].occurrences;
+    all.insert(all.end(), reading.occurrences.begin(), reading.occurrences.end());
+    std::sort(all.begin(), all.end());
+  }
+  return merged;
+}
+
+bool Includes(const std::vector<std::string>& outer, const std::vector<std::string>& inner) {
+  return std::includes(outer.begin(), outer.end(), inner.begin(), inner.end());
+}
+
+// Every event of each reading must be in the store as the reading has it (events Outlook
+// cannot hold as the file's subset with a warning, month ends as a superset with one),
+// and the store must hold no other appointment.
+void ExpectStoreHolds(const EventReadings& imported, const EventReadings& expected,
+                      const std::string& reader, const SampleFile& file = {},
+                      const std::string& log = "") {
+  const EventReadings stored = Merged(imported, file);
   EXPECT_EQ(SubjectsOf(stored), SubjectsOf(expected)) << "the appointments, as " << reader;
   for (const auto& [subject, event] : expected) {
     SCOPED_TRACE(subject + " (" + reader + ")");
     const auto found = stored.find(subject);
     if (found == stored.end()) continue;
-    EXPECT_EQ(found->second.occurrences, event.occurrences);
+    const bool subset = Listed(file.subset, subject);
+    const bool monthEnd = Listed(file.monthEnds, subject);
+    if (subset || monthEnd) {
+      EXPECT_TRUE(subset ? Includes(event.occurrences, found->second.occurrences)
+                         : Includes(found->second.occurrences, event.occurrences))
+          << ::testing::PrintToString(found->second.occurrences);
+      EXPECT_NE(log.find("Event(summary='" + subject + "'"), std::string::npos) << log;
+    } else {
+      EXPECT_EQ(found->second.occurrences, event.occurrences);
+    }
     EXPECT_EQ(found->second.allDay, event.allDay);
     EXPECT_EQ(found->second.reminder, event.reminder);
     EXPECT_EQ(found->second.categories, event.categories);
@@ -101,13 +148,14 @@ class CalImportIndependentTest : public CalImportTest,
 
 // What ical_occurrences.py prints for the file; missing set when python or its modules
 // are not there.
-EventReadings PythonReading(const std::string& path, const std::string& errors, bool& missing) {
+EventReadings PythonReading(const std::string& path, const std::string& errors, bool& missing,
+                            const char* expander = "dateutil") {
   EventReadings events;
   missing = access(kPython, X_OK) != 0;
   if (missing) return events;
   const std::string command = std::string(kPython) +
                               " " KELVRA_SOURCE_DIR "/tests/tools/ical_occurrences.py " + path +
-                              " " + kFirstDay + " " + kLastDay + " 2>" + errors;
+                              " " + kFirstDay + " " + kLastDay + " " + expander + " 2>" + errors;
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
   std::string output;
   char buffer[4096];
@@ -157,7 +205,19 @@ TEST_P(CalImportICalendarTest, TheStoreHoldsWhatPythonExpands) {
       PythonReading(SamplePath(), Temp().linuxPath("python.err"), missing);
   if (missing) GTEST_SKIP() << "python3-icalendar or python3-dateutil is missing: no python check";
   ASSERT_FALSE(expected.empty()) << Temp().read("python.err");
-  ExpectStoreHolds(Imported(), expected, "python3-icalendar reads it");
+  const EventReadings imported = Imported();
+  ExpectStoreHolds(imported, expected, "python3-icalendar reads it", GetParam(), Log().Text());
+}
+
+TEST_P(CalImportICalendarTest, TheStoreHoldsWhatRecurringIcalEventsExpands) {
+  bool missing = false;
+  const EventReadings expected =
+      PythonReading(SamplePath(), Temp().linuxPath("python.err"), missing, "recurring-ical-events");
+  if (missing) GTEST_SKIP() << "python3-recurring-ical-events is missing: no check with it";
+  ASSERT_FALSE(expected.empty()) << Temp().read("python.err");
+  const EventReadings imported = Imported();
+  ExpectStoreHolds(imported, expected, "recurring-ical-events expands it", GetParam(),
+                   Log().Text());
 }
 
 // --- libical ------------------------------------------------------------------------------
@@ -191,6 +251,8 @@ class LibicalReading {
     EventReadings events;
     for (icalcomponent* event = First(); event; event = Next()) {
       if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) continue;
+      // A cancelled event is no busy time.
+      if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) continue;
       EventReading reading;
       reading.allDay = icalcomponent_get_dtstart(event).is_date;
       reading.reminder = Reminder(event);
@@ -300,7 +362,13 @@ class LibicalReading {
     icaltimezone* zone = ZoneOf(dtstart);
     const icaltimetype start = icalproperty_get_dtstart(dtstart);
     icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-    if (!rrule) return {Instant(start, zone)};
+    if (!rrule) {
+      // DTSTART and the RDATE dates, each instant once.
+      std::vector<std::string> starts = {Instant(start, zone)};
+      for (const std::string& date : ExtraDates(event))
+        if (std::find(starts.begin(), starts.end(), date) == starts.end()) starts.push_back(date);
+      return starts;
+    }
     std::vector<std::string> excluded;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
@@ -315,10 +383,19 @@ class LibicalReading {
         starts.push_back(text);
     }
     icalrecur_iterator_free(it);
-    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY))
-      starts.push_back(Instant(icalproperty_get_rdate(p).time, ZoneOf(p)));
+    for (const std::string& date : ExtraDates(event)) starts.push_back(date);
     return starts;
+  }
+
+  std::vector<std::string> ExtraDates(icalcomponent* event) const {
+    std::vector<std::string> dates;
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+      const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
+      dates.push_back(
+          Instant(icaltime_is_null_time(value.time) ? value.period.start : value.time, ZoneOf(p)));
+    }
+    return dates;
   }
 
   static bool InWindow(const std::string& instant) {
@@ -358,7 +435,8 @@ TEST_P(CalImportICalendarTest, TheStoreHoldsWhatLibicalExpands) {
   ASSERT_TRUE(reading.Parsed()) << icalerror_strerror(icalerrno);
   const EventReadings expected = reading.Events();
   ASSERT_FALSE(expected.empty());
-  ExpectStoreHolds(Imported(), expected, "libical reads it");
+  const EventReadings imported = Imported();
+  ExpectStoreHolds(imported, expected, "libical reads it", GetParam(), Log().Text());
 }
 
 #else
@@ -375,6 +453,19 @@ INSTANTIATE_TEST_SUITE_P(Programs, CalImportICalendarTest,
                                            SampleFile{"programs/macos.ics", nullptr},
                                            SampleFile{"programs/exchange.ics", nullptr},
                                            SampleFile{"programs/booking-site.ics", nullptr}),
+                         TestName);
+
+// Times and rules: a series in UTC across both changes, UNTIL with a time, cancelled
+// events, dates without a rule and beside a series, month ends, a rule of several days
+// and one Outlook cannot hold. Where libical and recurring-ical-events read these files
+// the same way, RFC 5545 agrees with both; no case here needed a decision between them.
+INSTANTIATE_TEST_SUITE_P(Rules, CalImportICalendarTest,
+                         ::testing::Values(SampleFile{
+                             "rules/rules.ics",
+                             nullptr,
+                             {"Course dates", "Series with an extra date", "Split days"},
+                             {"Third last day"},
+                             {"Month end"}}),
                          TestName);
 
 // --- vCalendar 1.0: the sets the files state -----------------------------------------------
