@@ -1,6 +1,8 @@
 #include "calendar/CvCalImport.h"
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -344,6 +346,7 @@ int CvCalImport::ParseVCALENDAR() {
   m_zones[DefaultZoneKey] = m_defaultZone;
   m_zones[UtcZoneKey] = TimezoneStruct{};
   m_calendarZone.clear();
+  m_zoneOnsets.clear();
   while (m_reader.NextProperty()) {
     m_encoding = ContentLineReader::kNone;
     const int result = _VCalendarProperty();
@@ -484,6 +487,8 @@ int CvCalImport::ParseVTIMEZONE() {
     g_Lib.Log(0, "ParseVTIMEZONE", note.error ? LOG_ERR : LOG_WAR, 1, "%s", note.text.c_str());
   }
   if (zone) m_zones[tzid] = *zone;
+  const std::vector<VTimezoneBuilder::Onset> onsets = builder.Onsets();
+  if (zone && !onsets.empty()) m_zoneOnsets[tzid] = onsets;
   return 1;
 }
 
@@ -496,9 +501,14 @@ void CvCalImport::_ReadZoneComponent(bool daylight, VTimezoneBuilder& builder) {
     m_reader.ReadValue(ContentLineReader::kNone);
     const std::string value = _GetPropertyText();
     COleDateTime date;
-    if (name == "DTSTART" || name == "RDATE") {
-      if (ToDate(value, std::string(), date, kAsWritten, std::string())) {
-        (name == "DTSTART" ? component.start : component.extraDate) = date;
+    if (name == "DTSTART") {
+      if (ToDate(value, std::string(), date, kAsWritten, std::string())) component.start = date;
+    } else if (name == "RDATE") {
+      // Some servers list every year's change here.
+      for (const std::string& piece : _DateListPieces()) {
+        if (!ToDate(piece, std::string(), date, kAsWritten, std::string())) continue;
+        if (!component.extraDate) component.extraDate = date;
+        component.extraDates.push_back(date);
       }
     } else if (name == "TZOFFSETFROM" || name == "TZOFFSETTO") {
       const std::optional<int> offset = VTimezoneBuilder::ParseOffset(value);
@@ -508,6 +518,7 @@ void CvCalImport::_ReadZoneComponent(bool daylight, VTimezoneBuilder& builder) {
       }
       (name == "TZOFFSETFROM" ? component.offsetFrom : component.offsetTo) = offset;
     } else if (name == "RRULE") {
+      component.hasRule = true;
       const ICalRuleParser::Result rule = ICalRuleParser::Parse(value);
       const std::string message = rule.Message();
       if (!message.empty()) _LogLine(message, true, LOG_WAR, 1);
@@ -661,6 +672,7 @@ void CvCalImport::_FinishEvent(int beginLine) {
       date.zoneId = zoned.zoneId;
     }
   }
+  _FixOnsetZone();
   _KnowZone(event.start.zoneId);
   _KnowZone(event.end.zoneId);
   for (CalDateText& date : event.exceptionDates) _KnowZone(date.zoneId);
@@ -679,6 +691,37 @@ void CvCalImport::_FinishEvent(int beginLine) {
     _LogLine("Impossible start date \"" + event.start.text + "\" - the event cannot be imported",
              false, LOG_ERR, 1);
   }
+}
+
+void CvCalImport::_FixOnsetZone() {
+  ParsedEvent& event = m_event;
+  const auto onsets = m_zoneOnsets.find(event.start.zoneId);
+  COleDateTime start;
+  if (onsets == m_zoneOnsets.end() || !ToDate(event.start.text, "", start, kAsWritten, "") ||
+      event.start.text.size() == 8)
+    return;
+  // A zone without a yearly rule: the event takes the offset in force at its start, as
+  // a zone of that fixed offset.
+  const std::string tzid = event.start.zoneId;
+  const int offset = VTimezoneBuilder::OffsetAt(onsets->second, start);
+  char suffix[24];
+  std::snprintf(suffix, sizeof suffix, " (UTC%c%02d:%02d)", offset < 0 ? '-' : '+',
+                std::abs(offset) / 60, std::abs(offset) % 60);
+  const std::string key = tzid + suffix;
+  TimezoneStruct zone{};
+  zone.Bias = -offset;
+  m_zones[key] = zone;
+  const auto rename = [&](std::string& zoneId) {
+    if (zoneId == tzid) zoneId = key;
+  };
+  rename(event.start.zoneId);
+  rename(event.end.zoneId);
+  rename(event.recurrenceId.zoneId);
+  for (CalDateText& date : event.exceptionDates) rename(date.zoneId);
+  for (CalExtraDate& date : event.extraDates) rename(date.zoneId);
+  if (event.rule.type != ParsedRule::kNone)
+    event.losses += "the changes of the zone " + tzid +
+                    ", which has no yearly rule: the series keeps the offset of its start; ";
 }
 
 void CvCalImport::_Unfloat(CalDateText& date) const {

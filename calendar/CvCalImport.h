@@ -23,12 +23,11 @@
 #include "calendar/CvCalFilter.h"
 #include "calendar/ParsedEvent.h"
 #include "calendar/TimezoneStruct.h"
+#include "calendar/VTimezoneBuilder.h"
 #include "outlook/Application.h"
 #include "outlook/outlook.h"
 #include "redemption/redemption.h"
 #include "win32/base.h"
-
-class VTimezoneBuilder;
 
 class CvCalImport {
  public:
@@ -264,6 +263,9 @@ class CvCalImport {
   // The zone id as a key of the zone map: a zone of the file, one of the system's zone
   // list it names (then added to the map), else the default zone.
   void _KnowZone(std::string& zoneId);
+  // An event in a zone without a yearly rule: its times in a zone of the offset in force
+  // at its start.
+  void _FixOnsetZone();
   // A floating time of the file as a time of the calendar's X-WR-TIMEZONE.
   void _Unfloat(CalDateText& date) const;
   // The weekday, day or month that the rule leaves to the event's start.
@@ -366,6 +368,8 @@ class CvCalImport {
   std::string m_audioAlarm;
   // RDATE dates of the series being created that pair with no EXDATE.
   std::vector<CalExtraDate> m_loneDates;
+  // The changes of the current calendar's zones that have no yearly rule, by TZID.
+  std::unordered_map<std::string, std::vector<VTimezoneBuilder::Onset>> m_zoneOnsets;
   // The zone the current calendar names with X-WR-TIMEZONE, empty for none.
   std::string m_calendarZone;
   // Zone ids of the current file that name no zone, each warned of once.

@@ -358,5 +358,45 @@ TEST_F(CalImportTimesTest, MonthEndsKeepOutlooksPatternAndSaySo) {
   EXPECT_EQ(Count("Event(summary='Leap day'"), 0u) << Log().Text();
 }
 
+// Zones whose parts have no yearly rule: one-off changes, or every year's change listed in
+// RDATE. Each event takes the offset in force at its start (Central European times here,
+// offsets with seconds as some servers write them).
+TEST_F(CalImportTimesTest, ZonesWithoutAYearlyRuleGiveEachEventTheOffsetAtItsStart) {
+  const std::string oneOff =
+      "BEGIN:VTIMEZONE\r\nTZID:One-off\r\n"
+      "BEGIN:STANDARD\r\nDTSTART:20251026T030000\r\nTZOFFSETFROM:+020000\r\n"
+      "TZOFFSETTO:+010000\r\nEND:STANDARD\r\n"
+      "BEGIN:DAYLIGHT\r\nDTSTART:20260329T020000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+      "END:DAYLIGHT\r\n"
+      "BEGIN:STANDARD\r\nDTSTART:20261025T030000\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\n"
+      "END:STANDARD\r\nEND:VTIMEZONE\r\n";
+  const std::string listed =
+      "BEGIN:VTIMEZONE\r\nTZID:Listed\r\n"
+      "BEGIN:DAYLIGHT\r\nDTSTART:20250330T020000\r\nRDATE:20250330T020000,20260329T020000,"
+      "20270328T020000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nEND:DAYLIGHT\r\n"
+      "BEGIN:STANDARD\r\nDTSTART:20251026T030000\r\nRDATE:20251026T030000,20261025T030000\r\n"
+      "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+  const auto event = [](const char* summary, const char* zone, const char* start) {
+    return Vevent(summary,
+                  std::string("DTSTART;TZID=") + zone + ":" + start + "\r\nDURATION:PT1H\r\n");
+  };
+  ASSERT_EQ(
+      ImportText(Calendar(oneOff + listed + event("Winter one-off", "One-off", "20260115T100000") +
+                          event("Summer one-off", "One-off", "20260715T100000") +
+                          event("Late one-off", "One-off", "20261215T100000") +
+                          event("Winter listed", "Listed", "20260115T100000") +
+                          event("Summer listed", "Listed", "20260715T100000"))),
+      "5");
+  const EventReadings stored = Stored(kFrom, kTo);
+  EXPECT_EQ(stored.at("Winter one-off").occurrences,
+            At({"2026-01-15T09:00:00Z"}, "Winter one-off"));
+  EXPECT_EQ(stored.at("Summer one-off").occurrences,
+            At({"2026-07-15T08:00:00Z"}, "Summer one-off"));
+  EXPECT_EQ(stored.at("Late one-off").occurrences, At({"2026-12-15T09:00:00Z"}, "Late one-off"));
+  EXPECT_EQ(stored.at("Winter listed").occurrences, At({"2026-01-15T09:00:00Z"}, "Winter listed"));
+  EXPECT_EQ(stored.at("Summer listed").occurrences, At({"2026-07-15T08:00:00Z"}, "Summer listed"));
+  EXPECT_EQ(Log().Text().find("VTIMEZONE"), std::string::npos) << Log().Text();
+}
+
 }  // namespace
 }  // namespace calimport
