@@ -457,15 +457,17 @@ INSTANTIATE_TEST_SUITE_P(Programs, CalImportICalendarTest,
 
 // Times and rules: a series in UTC across both changes, UNTIL with a time, cancelled
 // events, dates without a rule and beside a series, month ends, a rule of several days
-// and one Outlook cannot hold. Where libical and recurring-ical-events read these files
-// the same way, RFC 5545 agrees with both; no case here needed a decision between them.
+// and one Outlook cannot hold; zones of one-off changes and of changes listed in RDATE.
+// libical and recurring-ical-events read these files the same way, as RFC 5545 does: no
+// case here needed a decision between them.
 INSTANTIATE_TEST_SUITE_P(Rules, CalImportICalendarTest,
-                         ::testing::Values(SampleFile{
-                             "rules/rules.ics",
-                             nullptr,
-                             {"Course dates", "Series with an extra date", "Split days"},
-                             {"Third last day"},
-                             {"Month end"}}),
+                         ::testing::Values(SampleFile{"rules/rules.ics",
+                                                      nullptr,
+                                                      {"Course dates", "Series with an extra date",
+                                                       "Split days"},
+                                                      {"Third last day"},
+                                                      {"Month end"}},
+                                           SampleFile{"rules/zones.ics", nullptr}),
                          TestName);
 
 // --- vCalendar 1.0: the sets the files state -----------------------------------------------
