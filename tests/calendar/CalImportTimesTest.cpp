@@ -398,5 +398,21 @@ TEST_F(CalImportTimesTest, ZonesWithoutAYearlyRuleGiveEachEventTheOffsetAtItsSta
   EXPECT_EQ(Log().Text().find("VTIMEZONE"), std::string::npos) << Log().Text();
 }
 
+// A wall-clock time in the spring gap is read with the offset before the gap: 02:30 in
+// Berlin on 29 March 2026 is 01:30Z (03:30 on the clock), for a single event and a series.
+TEST_F(CalImportTimesTest, ATimeInTheSpringGapIsTheInstantAfterIt) {
+  ASSERT_EQ(ImportText(Calendar(
+                Vevent("Gap", "DTSTART;TZID=Europe/Berlin:20260329T023000\r\nDURATION:PT1H\r\n") +
+                Vevent("Gap daily",
+                       "DTSTART;TZID=Europe/Berlin:20260328T023000\r\n"
+                       "DURATION:PT1H\r\nRRULE:FREQ=DAILY;COUNT=2\r\n"))),
+            "2");
+  const EventReadings stored = Stored(kFrom, kTo);
+  EXPECT_EQ(stored.at("Gap").occurrences, At({"2026-03-29T01:30:00Z"}, "Gap"));
+  EXPECT_EQ(COleDateTime(Item("Gap")->GetStart()), COleDateTime(2026, 3, 29, 3, 30, 0));
+  EXPECT_EQ(stored.at("Gap daily").occurrences.front(),
+            OccurrenceText("2026-03-28T01:30:00Z", "Gap daily", ""));
+}
+
 }  // namespace
 }  // namespace calimport
