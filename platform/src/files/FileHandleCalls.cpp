@@ -14,6 +14,7 @@
 #include "files/FolderIndex.h"
 #include "files/PathArgument.h"
 #include "files/ShareModeLock.h"
+#include "store/FaultPlan.h"
 #include "win32/files.h"
 
 namespace {
@@ -149,6 +150,9 @@ BOOL WINAPI ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD byte
   if (!object) return FALSE;
   if (bytesRead == nullptr || overlapped != nullptr || (buffer == nullptr && bytesToRead > 0))
     return Report(ERROR_INVALID_PARAMETER);
+  HRESULT planned = S_OK;
+  if (kelvra::store::FaultPlan::Hit("ReadFile", &planned))  // a disk that fails the read
+    return Report(static_cast<DWORD>(planned) & 0xFFFFu);
   return Report(object->Read(buffer, bytesToRead, *bytesRead));
 }
 
