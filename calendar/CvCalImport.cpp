@@ -104,8 +104,10 @@ bool CvCalImport::_ReadFile(HANDLE file, const char* fileName, bool logNuls) {
   if (read) {
     LoadBytes(bytes.data(), bytes.size(), fileName, logNuls);
   } else {
-    g_LogTimer.Err("CvCalImport::_ReadFile", 0, "File(%s) cannot be read",
+    const DWORD error = GetLastError();  // the caller reports it
+    g_LogTimer.Err("CvCalImport::_ReadFile", static_cast<int>(error), "File(%s) cannot be read",
                    fileName ? fileName : "");
+    SetLastError(error);
   }
   return read;
 }

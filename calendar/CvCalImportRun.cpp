@@ -14,6 +14,7 @@
 #include "addin/CMultiPath.h"
 #include "addin/LinkCommands.h"
 #include "addin/LogComError.h"
+#include "addin/OpenInputFile.h"
 #include "calendar/AppointmentTimezone.h"
 #include "calendar/CDlgVCalImport.h"
 #include "calendar/CDlgVCalImportFilter.h"
@@ -242,8 +243,7 @@ std::vector<std::string> CvCalImport::_QueueFiles(const std::string& text, int& 
 }
 
 int CvCalImport::_CountEvents(const char* fileName) {
-  const UniqueFile file(CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+  const UniqueFile file(OpenInputFile(fileName));
   if (!file || !_ReadFile(file.Get(), fileName)) return 0;
   int count = 0;
   bool inCalendar = false;
@@ -267,9 +267,9 @@ int CvCalImport::_CountEvents(const char* fileName) {
 }
 
 int CvCalImport::_ImportFile(const char* fileName) {
-  const UniqueFile file(CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) {
+  const UniqueFile file(OpenInputFile(fileName));
+  // The name decides the format; the NULs were logged when the events were counted.
+  if (!file || !_ReadFile(file.Get(), fileName, false)) {
     const DWORD error = GetLastError();
     const std::string text = FormatNumbered(g_Lang.GetText("IDS_ERR_CANNOT_OPEN_FILE"), {fileName});
     const int answer =
@@ -279,8 +279,6 @@ int CvCalImport::_ImportFile(const char* fileName) {
     // Cancel stops the run even when Windows gave no error code.
     return error != 0 ? HRESULT_FROM_WIN32(error) : E_FAIL;
   }
-  // The name decides the format; the NULs were logged when the events were counted.
-  if (!_ReadFile(file.Get(), fileName, false)) return 0;
   const int result = Parse();
   if (result == 0 && m_eventsInFile == 0) {
     g_LogTimer.War("CvCalImport::_ImportFile", 0, "File(%s) holds no calendar event", fileName);

@@ -25,8 +25,10 @@ bool CvCardImport::_ReadFile(HANDLE file, const char* fileName) {
   if (read) {
     LoadBytes(bytes.data(), bytes.size(), fileName);
   } else {
-    g_LogTimer.Err("CvCardImport::_ReadFile", 0, "File(%s) cannot be read",
+    const DWORD error = GetLastError();  // the caller reports it
+    g_LogTimer.Err("CvCardImport::_ReadFile", static_cast<int>(error), "File(%s) cannot be read",
                    fileName ? fileName : "");
+    SetLastError(error);
   }
   return read;
 }

@@ -6,6 +6,7 @@
 #include "addin/CLib.h"
 #include "addin/CLogTimer.h"
 #include "addin/CMultiPath.h"
+#include "addin/OpenInputFile.h"
 #include "contacts/CDlgVCardImport.h"
 #include "contacts/CDlgVCardImportFinish.h"
 #include "contacts/CvCardImport.h"
@@ -100,8 +101,7 @@ void CvCardImport::_AddFile(const std::string& path, std::vector<std::string>& f
 }
 
 int CvCardImport::_CountCards(const char* path) {
-  const UniqueFile file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+  const UniqueFile file(OpenInputFile(path));
   if (!file || !_ReadFile(file.Get(), path)) return 0;
   // Every BEGIN:VCARD starts a card: one cut off before its END is counted, as it fails.
   int count = 0;
@@ -110,9 +110,8 @@ int CvCardImport::_CountCards(const char* path) {
 }
 
 int CvCardImport::_ImportFile(const std::string& path) {
-  const UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) {
+  const UniqueFile file(OpenInputFile(path.c_str()));
+  if (!file || !_ReadFile(file.Get(), nullptr)) {
     const DWORD error = GetLastError();
     const std::string text = FormatNumbered(g_Lang.GetText("IDS_ERR_CANNOT_OPEN_FILE"), {path});
     const int answer =
@@ -121,7 +120,6 @@ int CvCardImport::_ImportFile(const std::string& path) {
     if (answer != IDCANCEL) return 0;
     return error != 0 ? HRESULT_FROM_WIN32(error) : E_FAIL;
   }
-  if (!_ReadFile(file.Get(), nullptr)) return 0;
   // Messages about the file's values name it.
   m_fileName = path;
   return ParseCards();

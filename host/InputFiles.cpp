@@ -21,7 +21,9 @@ std::string Lowercase(std::string text) {
 std::vector<std::string> FilesOf(const std::string& path,
                                  const std::vector<std::string>& extensions) {
   std::error_code error;
-  if (!fs::is_directory(path, error)) return {path};
+  // A pipe or a device is no file to check: the add-in names and skips it.
+  if (fs::is_regular_file(path, error)) return {path};
+  if (!fs::is_directory(path, error)) return {};
   std::vector<std::string> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
     const std::string extension = Lowercase(entry.path().extension().string());
@@ -34,9 +36,15 @@ std::vector<std::string> FilesOf(const std::string& path,
 }
 
 // UTF-16 text of ASCII letters reads the same once its zero bytes are gone.
+// A file that cannot be read is taken as holding one: the add-in has named it already.
 bool Holds(const std::string& file, std::string_view beginLine) {
   std::ifstream in(file, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  try {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return true;
+  }
   std::erase(text, '\0');
   return std::search(text.begin(), text.end(), beginLine.begin(), beginLine.end(),
                      [](char a, char b) {

@@ -2,6 +2,7 @@
 // through them, the files it takes, the appointments it makes, the duplicate rules, the
 // filter, the recurrence exceptions, a series' own zone, the meeting id and Cancel.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CalWizardFixture.h"
@@ -1523,6 +1525,45 @@ TEST_F(CalImportRunTest, FilesWithoutEventsAreNamedAndEventsWithoutStartFail) {
             std::string::npos)
       << log;
   EXPECT_NE(log.find("No START and END in the event of line 8"), std::string::npos) << log;
+}
+
+TEST_F(CalImportRunTest, APipeAndAFileWhoseReadFailsAreNamedAndTheRunGoesOn) {
+  const std::string pipe = Temp().windowsPath("in\\a-pipe.ics");
+  ASSERT_EQ(mkfifo(Temp().linuxPath("in/a-pipe.ics").c_str(), 0600), 0);
+  const std::string broken =
+      In("b-broken.ics", Calendar(Vevent("Broken", "DTSTART:20300312T080000Z\r\n")));
+  In("c-kept.ics", Calendar(Vevent("Kept",
+                                   "DTSTART:20300313T080000Z\r\n"
+                                   "DTEND:20300313T093000Z\r\nLOCATION:Hall\r\n")));
+  std::string language = "Z:" KELVRA_SOURCE_DIR "/resources/EN.ini";
+  std::replace(language.begin(), language.end(), '/', '\\');
+  ASSERT_TRUE(g_Lang.LoadFile(language.c_str(), "Kelvra.dll"));
+  FirstPage(Temp().windowsPath("in"));
+  // The pipe's box comes as the import reaches it; the read of the next file then fails.
+  bool armed = false;
+  testkit::SetMessageBoxHandler([&armed](const testkit::MessageBoxRecord&) {
+    if (!std::exchange(armed, true))
+      testkit::FailCall("ReadFile", 1, HRESULT_FROM_WIN32(ERROR_READ_FAULT));
+    return IDOK;
+  });
+  const Finish finish = Run();
+  testkit::SetMessageBoxHandler({});
+  g_Lang.Clear();
+  const auto boxes = testkit::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, pipe +
+                               "\ncannot be opened.\n\nPress OK to go on with the next file, "
+                               "or Cancel to stop the import.");
+  EXPECT_EQ(boxes[1].text.rfind(broken + "\ncannot be opened.", 0), 0u) << boxes[1].text;
+  EXPECT_EQ(finish.files, "3/1");  // three files, one event handled
+  EXPECT_EQ(finish.imported, "1");
+  ASSERT_EQ(Subjects(), std::vector<std::string>{"Kept"});
+  const Outlook::_AppointmentItemPtr kept = Item("Kept");
+  EXPECT_EQ(COleDateTime(kept->GetStart()).Format("%Y-%m-%d %H:%M"), "2030-03-13 09:00");
+  EXPECT_EQ(kept->GetDuration(), 90);
+  EXPECT_EQ(std::string(kept->GetLocation()), "Hall");
+  EXPECT_NE(Log().Text().find("a-pipe.ics) is not a disk file"), std::string::npos) << Log().Text();
+  EXPECT_NE(Log().Text().find("b-broken.ics) cannot be read"), std::string::npos) << Log().Text();
 }
 
 TEST_F(CalImportRunTest, TheOpenFileMessageNamesTheFileInEveryLanguage) {

@@ -1,8 +1,10 @@
 // The contact import run: which files it reads, how it counts, the duplicate search
 // with its three conflict modes, the filter, cancel and pictures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "ContactRunFixture.h"
 #include "contacts/CvCardImport.h"
@@ -158,6 +160,34 @@ TEST_F(ContactImportRunFilesTest, UnreadableFileAsksWhetherToGoOn) {
   EXPECT_NE(testkit::MessageBoxes()[0].text.find("cannot be opened"), std::string::npos);
   EXPECT_EQ(testkit::MessageBoxes()[0].type, static_cast<UINT>(MB_OKCANCEL | MB_ICONEXCLAMATION));
   testkit::SetMessageBoxHandler(nullptr);
+}
+
+TEST_F(ContactImportRunFilesTest, ADeviceAPipeAndAFileWhoseReadFailsAreNamedAndSkipped) {
+  ASSERT_EQ(mkfifo(Files().linuxPath("pipe.vcf").c_str(), 0600), 0);
+  const std::string pipe = Files().windowsPath("pipe.vcf");
+  const std::string device = "Z:\\dev\\null";
+  const std::string broken = File("broken.vcf", Card("Bad", "Read"));
+  const std::string kept = File("kept.vcf", Card("Ann", "Lee", "TEL;TYPE=WORK:+49 30 1234\r\n"));
+  // The pipe's box comes first; the read of the file after it then fails.
+  bool armed = false;
+  testkit::SetMessageBoxHandler([&armed](const testkit::MessageBoxRecord&) {
+    if (!std::exchange(armed, true))
+      testkit::FailCall("ReadFile", 1, HRESULT_FROM_WIN32(ERROR_READ_FAULT));
+    return IDOK;
+  });
+  Import("\"" + pipe + "\" \"" + broken + "\" \"" + device + "\" \"" + kept + "\"");
+  testkit::SetMessageBoxHandler(nullptr);
+  EXPECT_EQ(importer_->Counts().cards, 2);
+  ExpectCounts(1, 0, 0);
+  const auto boxes = testkit::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].text.rfind(pipe + "\ncannot be opened.", 0), 0u) << boxes[0].text;
+  EXPECT_EQ(boxes[1].text.rfind(broken + "\ncannot be opened.", 0), 0u) << boxes[1].text;
+  EXPECT_EQ(boxes[2].text.rfind(device + "\ncannot be opened.", 0), 0u) << boxes[2].text;
+  EXPECT_EQ(ItemCount("Target"), 1u);
+  EXPECT_EQ(TargetText("Ann Lee", "BusinessTelephoneNumber"), "+49 30 1234");
+  EXPECT_EQ(TargetText("Bad Read", "LastName"), "<missing>");
+  EXPECT_NE(Log().Lines().find("pipe.vcf) is not a disk file"), std::string::npos);
 }
 
 TEST_F(ContactImportRunFilesTest, CancelOnAnUnreadableFileStopsTheRun) {

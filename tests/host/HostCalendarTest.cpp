@@ -2,7 +2,9 @@
 // in both formats, one file and a file per event, against golden files; the filter
 // options as the pages take them; what the pages cannot take.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -189,6 +191,32 @@ TEST_F(HostCalendarTest, FilesWithoutEventsAreNamed) {
   }
   EXPECT_EQ(run.err.find("a.ics holds"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("notes.txt"), std::string::npos) << run.err;
+  testkit::ResetMailbox();
+}
+
+TEST_F(HostCalendarTest, PipesAreNamedAndSkippedWithoutWaitingForAWriter) {
+  testkit::ResetMailbox();
+  testkit::SaveMailboxFile(dir_.linuxPath("empty.json"));
+  const std::string in = Folder("in");
+  std::ofstream(in + "/a.ics", std::ios::binary)
+      << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Fine\r\n"
+         "DTSTART:20240320T090000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  ASSERT_EQ(mkfifo((in + "/b.ics").c_str(), 0600), 0);
+  const std::string named = Folder("named") + "/pipe.ics";
+  ASSERT_EQ(mkfifo(named.c_str(), 0600), 0);
+  const HostRun run = Run({"--mailbox", dir_.linuxPath("empty.json"), "-v", "import-calendar",
+                           "--from", in, "--from", named});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ResultOf(run), "result: files=3 events=1 imported=1 failed=0 skipped=0");
+  for (const std::string& pipe : {in + "/b.ics", named}) {
+    std::string windows = "Z:" + pipe;
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    EXPECT_NE(run.err.find("kelvra-host: message: " + windows + " cannot be opened."),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find(pipe + " holds no"), std::string::npos) << run.err;
+  }
+  EXPECT_NE(run.out.find("b.ics) is not a disk file"), std::string::npos) << run.out;
   testkit::ResetMailbox();
 }
 

@@ -181,6 +181,7 @@ using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 #define ERROR_BAD_NETPATH 53L
 #define ERROR_BUFFER_OVERFLOW 111L
 #define ERROR_NEGATIVE_SEEK 131L
+#define ERROR_BAD_FILE_TYPE 222L
 #define ERROR_DIRECTORY 267L
 
 // HRESULTs of object creation and of MAPI that the Outlook and Redemption stand-ins answer.

@@ -2,8 +2,10 @@
 //
 // Paths are Windows paths: "Z:\" is the Linux root, "C:\" the host root folder, "\"
 // and "/" are both separators and existing names match without regard to case. UNC
-// paths name nothing here (ERROR_BAD_NETPATH). Share modes are accepted but not
-// enforced: another open of the same file never fails with a sharing violation.
+// paths name nothing here (ERROR_BAD_NETPATH). CreateFileA enforces the read and
+// write share modes between handles, in one process and across processes
+// (ERROR_SHARING_VIOLATION); C runtime streams open sharing both, as the runtime's
+// fopen does on Windows.
 #pragma once
 
 #include "win32/base.h"
@@ -55,6 +57,14 @@ DWORD WINAPI GetFileSize(HANDLE file, LPDWORD fileSizeHigh);
 DWORD WINAPI SetFilePointer(HANDLE file, LONG distanceToMove, LONG* distanceToMoveHigh,
                             DWORD moveMethod);
 BOOL WINAPI FlushFileBuffers(HANDLE file);
+
+#define FILE_TYPE_UNKNOWN 0x0000u
+#define FILE_TYPE_DISK 0x0001u
+#define FILE_TYPE_CHAR 0x0002u
+#define FILE_TYPE_PIPE 0x0003u
+// What a CreateFileA handle is open on: a file of a folder (DISK), a pipe (PIPE) or a
+// device (CHAR); FILE_TYPE_UNKNOWN and the error for a handle that is none.
+DWORD WINAPI GetFileType(HANDLE file);
 
 struct WIN32_FIND_DATAA {
   DWORD dwFileAttributes;

@@ -19,8 +19,8 @@ DWORD LastErrnoAsWindowsError() { return WindowsErrorFromErrno(errno, ""); }
 
 }  // namespace
 
-FileObject::FileObject(UniqueFd fd, bool canRead, bool canWrite)
-    : fd_(std::move(fd)), canRead_(canRead), canWrite_(canWrite) {}
+FileObject::FileObject(UniqueFd fd, bool canRead, bool canWrite, UniqueFd claims)
+    : fd_(std::move(fd)), claims_(std::move(claims)), canRead_(canRead), canWrite_(canWrite) {}
 
 // Reads until the buffer is full or the file ends, as ReadFile does for disk files.
 DWORD FileObject::Read(void* buffer, DWORD size, DWORD& done) {
@@ -60,6 +60,14 @@ DWORD FileObject::Size(std::uint64_t& size) const {
   if (::fstat(fd_.Get(), &st) != 0) return LastErrnoAsWindowsError();
   size = static_cast<std::uint64_t>(st.st_size);
   return ERROR_SUCCESS;
+}
+
+DWORD FileObject::Type() const {
+  struct stat st {};
+  if (::fstat(fd_.Get(), &st) != 0) return FILE_TYPE_UNKNOWN;
+  if (S_ISREG(st.st_mode)) return FILE_TYPE_DISK;
+  if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) return FILE_TYPE_PIPE;
+  return FILE_TYPE_CHAR;
 }
 
 DWORD FileObject::Seek(std::int64_t distance, DWORD method, std::uint64_t& position) {
