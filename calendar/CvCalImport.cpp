@@ -141,7 +141,10 @@ int CvCalImport::ParseBytes(const void* data, std::size_t size, const char* file
 // ---------------------------------------------------------------------------------------
 // Log lines
 
-void CvCalImport::_LogLine(const char* message, bool inLine, int kind, int level) const {
+void CvCalImport::_LogLine(const char* message, bool inLine, int kind, int level,
+                           const char* cause) const {
+  const std::string key = std::string(cause ? cause : message) + " (" + m_reader.Name() + ")";
+  if (!m_logRepeats.Admit(key, kTag, kind, level)) return;
   if (inLine) {
     g_Lib.Log(0, kTag, kind, level, "%s\tin line(%s)", message, m_reader.Line().c_str());
   } else {
@@ -179,7 +182,7 @@ void CvCalImport::_IgnoreParam(bool log) {
     if (_ParseEncodingParams() || !log) continue;
     const std::string message = "Ignoring param " + m_reader.ParamName() + "=" +
                                 m_reader.ParamValue() + " for prop " + m_reader.Name();
-    _LogLine(message, false, LOG_WAR, 1);
+    _LogLine(message, false, LOG_WAR, 1, "Ignoring param");
   }
 }
 
@@ -213,14 +216,16 @@ std::string CvCalImport::_ReadComponentName() {
 
 bool CvCalImport::_CheckDateForm(std::string_view text, bool log) const {
   if (CalValueParser::IsDateForm(text)) return true;
-  if (log) _LogLine("Invalid date \"" + std::string(text) + "\"", false, LOG_WAR, 1);
+  if (log)
+    _LogLine("Invalid date \"" + std::string(text) + "\"", false, LOG_WAR, 1, "Invalid date");
   return false;
 }
 
 bool CvCalImport::_ParsePeriod(std::string_view text, std::string* start, std::string* end,
                                std::string* duration, bool log) const {
   if (CalValueParser::ParsePeriod(text, start, end, duration)) return true;
-  if (log) _LogLine("Invalid period \"" + std::string(text) + "\"", false, LOG_WAR, 1);
+  if (log)
+    _LogLine("Invalid period \"" + std::string(text) + "\"", false, LOG_WAR, 1, "Invalid period");
   return false;
 }
 
@@ -322,6 +327,7 @@ bool CvCalImport::ToDate(std::string_view text, const std::string& zoneId, COleD
 // Calendars
 
 int CvCalImport::Parse() {
+  const LogRepeatLimit::File logFile(m_logRepeats, m_fileName);
   m_reader.Init(m_text.data(), m_text.size());
   m_unknownZones.clear();
   m_eventsInFile = 0;
@@ -905,7 +911,7 @@ void CvCalImport::doATTENDEE() {
       if (role != "ATTENDEE" && !organizer) _LogLine("Ignoring ATTENDEE.ROLE", true, LOG_WAR, 1);
     } else if (!_ParseEncodingParams()) {
       _LogLine("Ignoring ATTENDEE." + m_reader.ParamName() + "=" + m_reader.ParamValue(), true,
-               LOG_WAR, 1);
+               LOG_WAR, 1, "Ignoring ATTENDEE parameter");
     }
   }
   if (!m_reader.ReadValue(m_encoding)) return;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "addin/CDlgProgress.h"
+#include "addin/LogRepeatLimit.h"
 #include "atl/OleDateTime.h"
 #include "calendar/ContentLineReader.h"
 #include "calendar/CvCalFilter.h"
@@ -239,9 +240,13 @@ class CvCalImport {
   using Handler = void (CvCalImport::*)();
   struct PropertyRule;
 
-  void _LogLine(const char* message, bool inLine, int kind, int level) const;
-  void _LogLine(const std::string& message, bool inLine, int kind, int level) const {
-    _LogLine(message.c_str(), inLine, kind, level);
+  // cause: what the line is keyed by in the file's repeat limit, with the current
+  // property's name; the message itself when none is given.
+  void _LogLine(const char* message, bool inLine, int kind, int level,
+                const char* cause = nullptr) const;
+  void _LogLine(const std::string& message, bool inLine, int kind, int level,
+                const char* cause = nullptr) const {
+    _LogLine(message.c_str(), inLine, kind, level, cause);
   }
 
   // Calendar structure.
@@ -374,6 +379,8 @@ class CvCalImport {
   std::string m_calendarZone;
   // Zone ids of the current file that name no zone, each warned of once.
   std::set<std::string> m_unknownZones;
+  // Repeated warnings of the current file are counted instead of written.
+  mutable LogRepeatLimit m_logRepeats;
   // The VEVENTs of the current file's calendars.
   int m_eventsInFile = 0;
 };

@@ -295,6 +295,7 @@ void CvCardImport::_ResetCard() {
 }
 
 int CvCardImport::ParseCards() {
+  const LogRepeatLimit::File logFile(m_logRepeats, m_fileName);
   bool open = _IsBegin();
   while (open) {
     _ResetCard();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "addin/CDlgProgress.h"
+#include "addin/LogRepeatLimit.h"
 #include "contacts/ContactImportChoices.h"
 #include "contacts/ContactImportSaver.h"
 #include "contacts/ParsedCard.h"
@@ -196,6 +197,8 @@ class CvCardImport {
   std::array<std::string, ParsedCard::kEmailCount> m_emailProperties;
   std::vector<SparePhone> m_sparePhones;
   std::vector<DroppedValue> m_dropped;
+  // Repeated warnings of the current file are counted instead of written.
+  mutable LogRepeatLimit m_logRepeats;
 
   // The run.
   CDlgProgress m_progress;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kPhotoTag = "CvCardImport::doPHOTO";
 constexpr const char* kBinaryTag = "CvCardImport::get_Binary";
+constexpr const char* kParseTag = "CvCardImport::ParseCards";
 
 // Days from 1899-12-30 (the OLE automation date's day 0) to the given day.
 long long DaysSinceOleEpoch(int year, int month, int day) {
@@ -372,7 +373,8 @@ bool CvCardImport::_ReadPhotoParams(const std::string& line, bool& haveEncoding)
       const bool known =
           std::any_of(std::begin(kImageTypes), std::end(kImageTypes),
                       [&value](const char* type) { return AsciiText::IEquals(value, type); });
-      if (!known && !value.empty()) {
+      if (!known && !value.empty() &&
+          m_logRepeats.Admit("PHOTO image type is unsupported", kPhotoTag, LOG_WAR, 1)) {
         g_LogTimer.War(kPhotoTag, 0, "image type(%s) is unsupported (by outlook)", value.c_str());
       }
     } else if (AsciiText::IEquals(name, "VALUE")) {
@@ -381,7 +383,7 @@ bool CvCardImport::_ReadPhotoParams(const std::string& line, bool& haveEncoding)
         return false;
       }
       g_LogTimer.War(kPhotoTag, 0, "Ignoring VALUE=%s", value.c_str());
-    } else {
+    } else if (m_logRepeats.Admit("Skipping unknown PHOTO parameter", kPhotoTag, LOG_WAR, 1)) {
       g_LogTimer.War(kPhotoTag, 0, "Skipping unknown ParamName(%s) & ParamValue(%s)", name.c_str(),
                      value.c_str());
     }
@@ -465,7 +467,10 @@ void CvCardImport::_LogDroppedValues() const {
   if (name.empty()) name = m_card.companyName;
   const std::string card = WideToAnsi(name);
   for (const DroppedValue& dropped : m_dropped) {
-    g_LogTimer.War("CvCardImport::ParseCards", 0,
+    // Keyed by the name alone: parameters that differ do not make the fault another one.
+    const std::string name = dropped.property.substr(0, dropped.property.find(';'));
+    if (!m_logRepeats.Admit(name + " has no free field", kParseTag, LOG_WAR, 1)) continue;
+    g_LogTimer.War(kParseTag, 0,
                    "%s:%s of card(%s) in file(%s) has no free field: it is not imported",
                    dropped.property.c_str(), WideToAnsi(dropped.value).c_str(), card.c_str(),
                    m_fileName.c_str());

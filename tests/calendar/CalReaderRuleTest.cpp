@@ -318,9 +318,10 @@ TEST_F(CalReaderRuleTest, EventsReadTheirFormatsGrammarAndLogItsNotes) {
   EXPECT_NE(LogText().find("RRULE is invalid\tin line(RRULE:YM2 1 #0 MD1 1)"), std::string::npos)
       << LogText();
   ParseOne(Calendar("2.0", {"DTSTART:20240101T100000Z", "RRULE:FREQ=SECONDLY"}));
-  // The log file writes the message's line feeds as CR LF.
-  EXPECT_NE(LogText().find("RRULE is invalid\r\nWas errors:\r\nNot supported:FREQ=SECONDLY"),
-            std::string::npos);
+  // The note's line feeds are written as "\n": the note stays one line of the log.
+  EXPECT_NE(LogText().find("RRULE is invalid\\nWas errors:\\nNot supported:FREQ=SECONDLY"),
+            std::string::npos)
+      << LogText();
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ BOOL WINAPI WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD b
 // The low 32 bits of the size (INVALID_FILE_SIZE and the error on failure; when the
 // size itself has those low bits, GetLastError() is ERROR_SUCCESS).
 DWORD WINAPI GetFileSize(HANDLE file, LPDWORD fileSizeHigh);
+// The whole 64-bit size.
+BOOL WINAPI GetFileSizeEx(HANDLE file, LARGE_INTEGER* fileSize);
 DWORD WINAPI SetFilePointer(HANDLE file, LONG distanceToMove, LONG* distanceToMoveHigh,
                             DWORD moveMethod);
 BOOL WINAPI FlushFileBuffers(HANDLE file);

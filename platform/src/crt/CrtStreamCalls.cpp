@@ -1,4 +1,5 @@
-// fopen_s and freopen_s with the C runtime's Windows modes, and _access.
+// fopen_s and freopen_s with the C runtime's Windows modes, 64-bit stream positions and
+// _access.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,6 +100,12 @@ errno_t freopen_s(FILE** newStream, const char* fileName, const char* mode, FILE
   if (newStream == nullptr || stream == nullptr) return errno = EINVAL;
   std::fclose(stream);
   return fopen_s(newStream, fileName, mode);
+}
+
+long long _ftelli64(FILE* stream) { return ftello(stream); }
+
+int _fseeki64(FILE* stream, long long offset, int origin) {
+  return fseeko(stream, static_cast<off_t>(offset), origin);
 }
 
 int _access(const char* path, int mode) {

@@ -175,6 +175,16 @@ DWORD WINAPI GetFileSize(HANDLE file, LPDWORD fileSizeHigh) {
   return static_cast<DWORD>(size & 0xFFFFFFFFu);
 }
 
+BOOL WINAPI GetFileSizeEx(HANDLE file, LARGE_INTEGER* fileSize) {
+  const auto object = FileOf(file);
+  if (!object) return FALSE;
+  if (fileSize == nullptr) return Report(ERROR_INVALID_PARAMETER);
+  std::uint64_t size = 0;
+  if (Report(object->Size(size)) == FALSE) return FALSE;
+  fileSize->QuadPart = static_cast<LONGLONG>(size);
+  return TRUE;
+}
+
 DWORD WINAPI SetFilePointer(HANDLE file, LONG distanceToMove, LONG* distanceToMoveHigh,
                             DWORD moveMethod) {
   const auto object = FileOf(file);
