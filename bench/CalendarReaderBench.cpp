@@ -150,14 +150,14 @@ const std::string& FoldedFile() {
 void BM_ReadMillionFolds(benchmark::State& state) {
   SetUpOnce();
   const std::string& file = FoldedFile();
-  int events = 0;
   for (auto _ : state) {
     CountingImport reader;
     reader.ParseBytes(file.data(), file.size(), "folds.vcs");
-    events = reader.count;
-    benchmark::DoNotOptimize(events);
+    if (reader.count != 1) {
+      state.SkipWithError("the reader did not read the event");
+      break;
+    }
   }
-  if (events != 1) state.SkipWithError("the reader did not read the event");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(file.size()));
   state.counters["folds"] = kFolds;
