@@ -13,6 +13,7 @@
 #include "files/FileSteps.h"
 #include "files/FolderIndex.h"
 #include "files/PathArgument.h"
+#include "store/FaultPlan.h"
 #include "win32/files.h"
 
 namespace {
@@ -120,6 +121,9 @@ BOOL WINAPI ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD byte
   if (!object) return FALSE;
   if (bytesRead == nullptr || overlapped != nullptr || (buffer == nullptr && bytesToRead > 0))
     return Report(ERROR_INVALID_PARAMETER);
+  HRESULT planned = S_OK;
+  if (kelvra::store::FaultPlan::Hit("ReadFile", &planned))
+    return Report(static_cast<DWORD>(planned) & 0xFFFFu);  // the Windows error inside
   return Report(object->Read(buffer, bytesToRead, *bytesRead));
 }
 
