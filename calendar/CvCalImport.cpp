@@ -91,11 +91,11 @@ CvCalImport::~CvCalImport() = default;
 // The file text
 
 bool CvCalImport::_ReadFile(HANDLE file, const char* fileName, bool logNuls) {
-  LoadBytes(nullptr, 0, fileName, logNuls);
-  std::vector<unsigned char> bytes;
+  _LoadText(std::string(), fileName, logNuls);
+  std::string bytes;
   const bool read = ReadWholeFile(file, kMaxFileSize, bytes);
   if (read) {
-    LoadBytes(bytes.data(), bytes.size(), fileName, logNuls);
+    _LoadText(std::move(bytes), fileName, logNuls);
   } else {
     g_LogTimer.Err("CvCalImport::_ReadFile", 0, "File(%s) cannot be read",
                    fileName ? fileName : "");
@@ -105,20 +105,21 @@ bool CvCalImport::_ReadFile(HANDLE file, const char* fileName, bool logNuls) {
 
 void CvCalImport::LoadBytes(const void* data, std::size_t size, const char* fileName,
                             bool logNuls) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  VCardReaderDecoder::Result decoded;
-  if (size >= 4 && bytes[0] == 0 && bytes[1] != 0 && bytes[1] < 0x10) {
+  _LoadText(size ? std::string(static_cast<const char*>(data), size) : std::string(), fileName,
+            logNuls);
+}
+
+void CvCalImport::_LoadText(std::string bytes, const char* fileName, bool logNuls) {
+  if (bytes.size() >= 4 && bytes[0] == 0 && bytes[1] != 0 &&
+      static_cast<unsigned char>(bytes[1]) < 0x10) {
     // Big-endian UTF-16 whose first character is a control character: the shared
     // decoder only knows such text by its mark, so it is given one.
-    std::string marked = "\xFE\xFF";
-    marked.append(reinterpret_cast<const char*>(bytes), size);
-    decoded = VCardReaderDecoder::Decode(reinterpret_cast<const unsigned char*>(marked.data()),
-                                         marked.size());
-  } else {
-    decoded = VCardReaderDecoder::Decode(bytes, size);
+    bytes.insert(0, "\xFE\xFF");
   }
+  VCardReaderDecoder::Result decoded = VCardReaderDecoder::Decode(std::move(bytes));
   VCardReaderDecoder::LogNuls(decoded, "CvCalImport::_ReadFile", logNuls ? fileName : nullptr);
-  m_text = std::move(decoded.text);
+  // A swap, so that the text read before is given back with the result, never kept.
+  m_text.swap(decoded.text);
   m_converted = decoded.converted;
   m_fileName = fileName ? fileName : "";
   m_reader.Init(m_text.data(), m_text.size());
@@ -324,6 +325,9 @@ int CvCalImport::Parse() {
       if (result < 0) return result;
     }
     return 0;
+  } catch (const std::bad_alloc&) {
+    // The run tells the user which file it could not read.
+    throw;
   } catch (const _com_error& error) {
     g_LogTimer.Err("CvCalImport::Parse", 0, "_com_error(%s), file(%s)",
                    Narrow(error.ErrorMessage()).c_str(), m_fileName.c_str());
