@@ -229,27 +229,32 @@ bool CvCalImport::_ReadText(std::basic_string<WCHAR>& text, bool unescape, bool 
 
 std::basic_string<WCHAR> CvCalImport::_DecodeText(const std::string& raw, bool unescape) const {
   const bool quotedPrintable = m_encoding == ContentLineReader::kQuotedPrintable;
-  std::string bytes;
-  if (!quotedPrintable) {
-    bytes = raw;
-  } else if (!DovantCharConverter::DecodeQuotedPrintable(raw, bytes, true)) {
+  // Only quoted-printable text is decoded into bytes of its own; other text is read
+  // where it stands, so that a long value is not held once more.
+  std::string decoded;
+  const std::string* bytes = &raw;
+  if (quotedPrintable && DovantCharConverter::DecodeQuotedPrintable(raw, decoded, true)) {
+    bytes = &decoded;
+  } else if (quotedPrintable) {
     const std::string text = _FormatLangMessage(g_Lang.GetText("IDS_ERR_INVALID_FORMAT_VCAL"));
     const std::string caption = g_Lang.GetText("IDS_APP_TITLE");
     MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), MB_ICONEXCLAMATION);
-    bytes = raw;
   }
   // Converted text is ANSI already; quoted-printable bytes were never touched by that
   // conversion and still stand in their charset.
   const std::string charset = m_converted && !quotedPrintable ? std::string() : m_charset;
   g_CharConverter->SetCurrentByCharset(charset.c_str());
-  _bstr_t wide;
-  g_CharConverter->DecodeByCharset(g_CharConverter->GetCurrentCharset(), bytes, wide);
+  std::basic_string<WCHAR> text;
+  {
+    _bstr_t wide;
+    g_CharConverter->DecodeByCharset(g_CharConverter->GetCurrentCharset(), *bytes, wide);
+    text = BstrView(wide);
+  }
   // Escapes belong to iCalendar text; vCalendar 1.0 text (also Kelvra's own) carries
   // backslashes as they are. They are found in the decoded text, since a byte inside a
   // double-byte or shifted character may be a backslash.
-  if (unescape && m_format == kICal20)
-    return DovantCharConverter::UnescapeText(std::basic_string<WCHAR>(BstrView(wide)));
-  return std::basic_string<WCHAR>(BstrView(wide));
+  if (unescape && m_format == kICal20) return DovantCharConverter::UnescapeText(text);
+  return text;
 }
 
 std::string CvCalImport::_FormatLangMessage(const std::string& text) const {
