@@ -55,7 +55,7 @@ TEST(MakeExportFileNameTest, ForbiddenCharactersBecomeUnderscoresAndTrailingBlan
 }
 
 TEST(MakeExportFileNameTest, ControlCharactersBecomeUnderscoresAndAnEmptyNameIsNeutral) {
-  EXPECT_EQ(MakeExportFileName("a\x01" "b\x1f" "c\x1b[0m"), "a_b_c_[0m");
+  EXPECT_EQ(MakeExportFileName("a\001b\037c\033[0m"), "a_b_c_[0m");
   EXPECT_EQ(MakeExportFileName("bell\a\bx"), "bell__x");
   // A name with nothing left never becomes a bare extension (".vcf").
   EXPECT_EQ(MakeExportFileName("   "), "_");

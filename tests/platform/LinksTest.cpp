@@ -54,8 +54,8 @@ TEST_F(LinksTest, CreateFileFollowsALinkEvenOneThatLeadsNowhere) {
   Link("file.txt", "elsewhere/target.txt");
   Link("dangling.txt", "elsewhere/made.txt");
   for (const char* name : {"file.txt", "dangling.txt"}) {
-    UniqueKernelHandle file(CreateFileA(Out(name).c_str(), GENERIC_WRITE, 0, nullptr,
-                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueKernelHandle file(CreateFileA(Out(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(file) << name;
     DWORD written = 0;
     EXPECT_TRUE(WriteFile(file.Get(), "ours", 4, &written, nullptr));
@@ -78,8 +78,8 @@ TEST_F(LinksTest, AReplacingMoveReplacesTheLinkAndLeavesItsTarget) {
 
   EXPECT_TRUE(
       MoveFileExA(Out("a.tmp").c_str(), Out("file.txt").c_str(), MOVEFILE_REPLACE_EXISTING));
-  EXPECT_TRUE(MoveFileExA(Out("b.tmp").c_str(), Out("Dangling.txt").c_str(),
-                          MOVEFILE_REPLACE_EXISTING));
+  EXPECT_TRUE(
+      MoveFileExA(Out("b.tmp").c_str(), Out("Dangling.txt").c_str(), MOVEFILE_REPLACE_EXISTING));
   EXPECT_FALSE(IsLink("file.txt"));
   EXPECT_FALSE(IsLink("dangling.txt"));
   EXPECT_EQ(dir.read("out/file.txt"), "ours");

@@ -199,10 +199,10 @@ int WINAPI CompareStringOrdinal(LPCWSTR string1, int length1, LPCWSTR string2, i
                                 BOOL ignoreCase) {
   if (string1 == nullptr || string2 == nullptr || length1 < -1 || length2 < -1)
     return Fail(ERROR_INVALID_PARAMETER);
-  const std::size_t size1 = length1 == -1 ? std::char_traits<WCHAR>::length(string1)
-                                          : static_cast<std::size_t>(length1);
-  const std::size_t size2 = length2 == -1 ? std::char_traits<WCHAR>::length(string2)
-                                          : static_cast<std::size_t>(length2);
+  const std::size_t size1 =
+      length1 == -1 ? std::char_traits<WCHAR>::length(string1) : static_cast<std::size_t>(length1);
+  const std::size_t size2 =
+      length2 == -1 ? std::char_traits<WCHAR>::length(string2) : static_cast<std::size_t>(length2);
   for (std::size_t i = 0; i < size1 && i < size2; ++i) {
     WCHAR a = string1[i];
     WCHAR b = string2[i];
