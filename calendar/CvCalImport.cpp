@@ -98,11 +98,11 @@ CvCalImport::~CvCalImport() = default;
 // The file text
 
 bool CvCalImport::_ReadFile(HANDLE file, const char* fileName, bool logNuls) {
-  LoadBytes(nullptr, 0, fileName, logNuls);
-  std::vector<unsigned char> bytes;
+  _LoadText(std::string(), fileName, logNuls);
+  std::string bytes;
   const bool read = ReadWholeFile(file, kMaxFileSize, bytes);
   if (read) {
-    LoadBytes(bytes.data(), bytes.size(), fileName, logNuls);
+    _LoadText(std::move(bytes), fileName, logNuls);
   } else {
     const DWORD error = GetLastError();  // the caller reports it
     g_LogTimer.Err("CvCalImport::_ReadFile", static_cast<int>(error), "File(%s) cannot be read",
@@ -114,20 +114,21 @@ bool CvCalImport::_ReadFile(HANDLE file, const char* fileName, bool logNuls) {
 
 void CvCalImport::LoadBytes(const void* data, std::size_t size, const char* fileName,
                             bool logNuls) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  VCardReaderDecoder::Result decoded;
-  if (size >= 4 && bytes[0] == 0 && bytes[1] != 0 && bytes[1] < 0x10) {
+  _LoadText(size ? std::string(static_cast<const char*>(data), size) : std::string(), fileName,
+            logNuls);
+}
+
+void CvCalImport::_LoadText(std::string bytes, const char* fileName, bool logNuls) {
+  if (bytes.size() >= 4 && bytes[0] == 0 && bytes[1] != 0 &&
+      static_cast<unsigned char>(bytes[1]) < 0x10) {
     // Big-endian UTF-16 whose first character is a control character: the shared
     // decoder only knows such text by its mark, so it is given one.
-    std::string marked = "\xFE\xFF";
-    marked.append(reinterpret_cast<const char*>(bytes), size);
-    decoded = VCardReaderDecoder::Decode(reinterpret_cast<const unsigned char*>(marked.data()),
-                                         marked.size());
-  } else {
-    decoded = VCardReaderDecoder::Decode(bytes, size);
+    bytes.insert(0, "\xFE\xFF");
   }
+  VCardReaderDecoder::Result decoded = VCardReaderDecoder::Decode(std::move(bytes));
   VCardReaderDecoder::LogNuls(decoded, "CvCalImport::_ReadFile", logNuls ? fileName : nullptr);
-  m_text = std::move(decoded.text);
+  // A swap, so that the text read before is given back with the result, never kept.
+  m_text.swap(decoded.text);
   m_converted = decoded.converted;
   m_fileName = fileName ? fileName : "";
   m_reader.Init(m_text.data(), m_text.size());
@@ -242,27 +243,32 @@ bool CvCalImport::_ReadText(std::basic_string<WCHAR>& text, bool unescape, bool 
 
 std::basic_string<WCHAR> CvCalImport::_DecodeText(const std::string& raw, bool unescape) const {
   const bool quotedPrintable = m_encoding == ContentLineReader::kQuotedPrintable;
-  std::string bytes;
-  if (!quotedPrintable) {
-    bytes = raw;
-  } else if (!DovantCharConverter::DecodeQuotedPrintable(raw, bytes, true)) {
+  // Only quoted-printable text is decoded into bytes of its own; other text is read
+  // where it stands, so that a long value is not held once more.
+  std::string decoded;
+  const std::string* bytes = &raw;
+  if (quotedPrintable && DovantCharConverter::DecodeQuotedPrintable(raw, decoded, true)) {
+    bytes = &decoded;
+  } else if (quotedPrintable) {
     const std::string text = _FormatLangMessage(g_Lang.GetText("IDS_ERR_INVALID_FORMAT_VCAL"));
     const std::string caption = g_Lang.GetText("IDS_APP_TITLE");
     MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), MB_ICONEXCLAMATION);
-    bytes = raw;
   }
   // Converted text is ANSI already; quoted-printable bytes were never touched by that
   // conversion and still stand in their charset.
   const std::string charset = m_converted && !quotedPrintable ? std::string() : m_charset;
   g_CharConverter->SetCurrentByCharset(charset.c_str());
-  _bstr_t wide;
-  g_CharConverter->DecodeByCharset(g_CharConverter->GetCurrentCharset(), bytes, wide);
+  std::basic_string<WCHAR> text;
+  {
+    _bstr_t wide;
+    g_CharConverter->DecodeByCharset(g_CharConverter->GetCurrentCharset(), *bytes, wide);
+    text = BstrView(wide);
+  }
   // Escapes belong to iCalendar text; vCalendar 1.0 text (also Kelvra's own) carries
   // backslashes as they are. They are found in the decoded text, since a byte inside a
   // double-byte or shifted character may be a backslash.
-  if (unescape && m_format == kICal20)
-    return DovantCharConverter::UnescapeText(std::basic_string<WCHAR>(BstrView(wide)));
-  return std::basic_string<WCHAR>(BstrView(wide));
+  if (unescape && m_format == kICal20) return DovantCharConverter::UnescapeText(text);
+  return text;
 }
 
 std::string CvCalImport::_FormatLangMessage(const std::string& text) const {
@@ -339,6 +345,9 @@ int CvCalImport::Parse() {
       if (result < 0) return result;
     }
     return 0;
+  } catch (const std::bad_alloc&) {
+    // The run tells the user which file it could not read.
+    throw;
   } catch (const _com_error& error) {
     g_LogTimer.Err("CvCalImport::Parse", 0, "_com_error(%s), file(%s)",
                    Narrow(error.ErrorMessage()).c_str(), m_fileName.c_str());

@@ -76,6 +76,8 @@ class CvCalImport {
   void SetDefaultZoneName(const std::string& name) { m_defaultZoneName = name; }
   // Events in the file, counted from BEGIN:VEVENT to END:VEVENT in each VCALENDAR.
   int _CountEvents(const char* fileName);
+  // The events of the text read, for _CountEvents.
+  int _CountReadEvents();
   // Reads and imports one file: Parse's result, 0 after the user chose to go on past a
   // file that cannot be opened, or a negative result to stop the run.
   int _ImportFile(const char* fileName);
@@ -95,6 +97,8 @@ class CvCalImport {
   bool _ReadFile(HANDLE file, const char* fileName, bool logNuls = true);
   // The same decoding over bytes already in memory.
   void LoadBytes(const void* data, std::size_t size, const char* fileName, bool logNuls = true);
+  // The same over bytes it takes, which become the text without a copy.
+  void _LoadText(std::string bytes, const char* fileName, bool logNuls);
   // Reads every calendar of the current text: 0, or -1 when a calendar asked to stop (an
   // unknown version, _AddEvent's negative result) or an exception was caught.
   int Parse();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@
 #include "calendar/SystemTimezone.h"
 #include "calendar/TimezoneRules.h"
 #include "contacts/DovantCharConverter.h"
-#include "contacts/FormatNumbered.h"
+#include "contacts/UnopenedFileAnswer.h"
 #include "resource.h"
 #include "win32/files.h"
 #include "win32/nls.h"
@@ -34,6 +35,7 @@
 namespace {
 
 constexpr const char* kExecute = "CvCalImport::Execute";
+constexpr const char* kImportFileTag = "CvCalImport::_ImportFile";
 constexpr const char* kFilterItem = "CvCalImport::FilterItem";
 constexpr const char* kCreateItem = "CvCalImport::CreateItem_";
 constexpr const char* kResolveConflict = "CvCalImport::_ResolveConflict";
@@ -244,12 +246,24 @@ std::vector<std::string> CvCalImport::_QueueFiles(const std::string& text, int& 
 
 int CvCalImport::_CountEvents(const char* fileName) {
   const UniqueFile file(OpenInputFile(fileName));
-  if (!file || !_ReadFile(file.Get(), fileName)) return 0;
+  try {
+    if (!file || !_ReadFile(file.Get(), fileName)) return 0;
+    return _CountReadEvents();
+  } catch (const std::bad_alloc&) {
+    // The import of the file tells the user.
+    LoadBytes(nullptr, 0, nullptr);
+    return 0;
+  }
+}
+
+int CvCalImport::_CountReadEvents() {
   int count = 0;
   bool inCalendar = false;
   bool inEvent = false;
   while (m_reader.NextProperty()) {
     const std::string name = AsciiText::Uppercase(m_reader.Name());
+    // Only the begin and end lines count: no other value is copied, however long.
+    if (name != "BEGIN" && name != "END") continue;
     m_reader.ReadValue(ContentLineReader::kNone);
     std::string value = AsciiText::Uppercase(m_reader.Value());
     value.erase(value.find_last_not_of(" \t") + 1);
@@ -268,18 +282,18 @@ int CvCalImport::_CountEvents(const char* fileName) {
 
 int CvCalImport::_ImportFile(const char* fileName) {
   const UniqueFile file(OpenInputFile(fileName));
-  // The name decides the format; the NULs were logged when the events were counted.
-  if (!file || !_ReadFile(file.Get(), fileName, false)) {
-    const DWORD error = GetLastError();
-    const std::string text = FormatNumbered(g_Lang.GetText("IDS_ERR_CANNOT_OPEN_FILE"), {fileName});
-    const int answer =
-        MessageBoxA(GetActiveWindow(), text.c_str(), g_Lang.GetText("IDS_ERR_TITLE").c_str(),
-                    MB_OKCANCEL | MB_ICONEXCLAMATION);
-    if (answer != IDCANCEL) return 0;
-    // Cancel stops the run even when Windows gave no error code.
-    return error != 0 ? HRESULT_FROM_WIN32(error) : E_FAIL;
+  if (!file) return UnopenedFileAnswer(kImportFileTag, fileName, GetLastError());
+  int result = 0;
+  try {
+    // The name decides the format; the NULs were logged when the events were counted.
+    if (!_ReadFile(file.Get(), fileName, false))
+      return UnopenedFileAnswer(kImportFileTag, fileName, GetLastError());
+    result = Parse();
+  } catch (const std::bad_alloc&) {
+    // What the file took is given back before the user is asked.
+    LoadBytes(nullptr, 0, nullptr);
+    return UnopenedFileAnswer(kImportFileTag, fileName, ERROR_NOT_ENOUGH_MEMORY);
   }
-  const int result = Parse();
   if (result == 0 && m_eventsInFile == 0) {
     g_LogTimer.War("CvCalImport::_ImportFile", 0, "File(%s) holds no calendar event", fileName);
   }

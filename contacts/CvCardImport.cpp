@@ -19,11 +19,11 @@ CvCardImport::~CvCardImport() = default;
 // The file text
 
 bool CvCardImport::_ReadFile(HANDLE file, const char* fileName) {
-  LoadBytes(nullptr, 0, nullptr);
-  std::vector<unsigned char> bytes;
+  _LoadText(std::string(), nullptr);
+  std::string bytes;
   const bool read = ReadWholeFile(file, kMaxFileSize, bytes);
   if (read) {
-    LoadBytes(bytes.data(), bytes.size(), fileName);
+    _LoadText(std::move(bytes), fileName);
   } else {
     const DWORD error = GetLastError();  // the caller reports it
     g_LogTimer.Err("CvCardImport::_ReadFile", static_cast<int>(error), "File(%s) cannot be read",
@@ -34,10 +34,14 @@ bool CvCardImport::_ReadFile(HANDLE file, const char* fileName) {
 }
 
 void CvCardImport::LoadBytes(const void* data, std::size_t size, const char* fileName) {
-  VCardReaderDecoder::Result decoded =
-      VCardReaderDecoder::Decode(static_cast<const unsigned char*>(data), size);
+  _LoadText(size ? std::string(static_cast<const char*>(data), size) : std::string(), fileName);
+}
+
+void CvCardImport::_LoadText(std::string bytes, const char* fileName) {
+  VCardReaderDecoder::Result decoded = VCardReaderDecoder::Decode(std::move(bytes));
   VCardReaderDecoder::LogNuls(decoded, "CvCardImport::_ReadFile", fileName);
-  m_text = std::move(decoded.text);
+  // A swap, so that the text read before is given back with the result, never kept.
+  m_text.swap(decoded.text);
   m_converted = decoded.converted;
   m_fileName = fileName ? fileName : "";
   m_cursor = 0;
@@ -292,6 +296,7 @@ void CvCardImport::_ResetCard() {
   m_emailProperties = {};
   m_sparePhones.clear();
   m_dropped.clear();
+  m_droppedPictureBytes = 0;
 }
 
 int CvCardImport::ParseCards() {

@@ -28,6 +28,8 @@ class CvCardImport {
   static constexpr int kVCard30 = 30;
   // Larger files are refused as unreadable: their text could not be converted whole.
   static constexpr DWORD kMaxFileSize = 0x3FFFFFFF;
+  // No contact picture comes near this many decoded bytes; a PHOTO above it is dropped.
+  static constexpr std::size_t kMaxPictureBytes = 16 * 1024 * 1024;
 
   CvCardImport();
   virtual ~CvCardImport();
@@ -59,6 +61,8 @@ class CvCardImport {
   bool _ReadFile(HANDLE file, const char* fileName);
   // The same decoding over bytes already in memory.
   void LoadBytes(const void* data, std::size_t size, const char* fileName);
+  // The same over bytes it takes, which become the text without a copy.
+  void _LoadText(std::string bytes, const char* fileName);
   // Reads every card of the current text through putContactItem: 0 at the end of the
   // text, -1 when putContactItem stopped it.
   int ParseCards();
@@ -168,8 +172,8 @@ class CvCardImport {
   bool _ReadPhotoParams(const std::string& line, bool& haveEncoding);
   bool _NextParam(std::string& name, std::string& value);
   bool get_Binary(std::vector<unsigned char>& data);
-  // Logs each value without a free field, naming the card by its FN, else its name
-  // parts, else its company.
+  // Logs each value without a free field and a picture too large to keep, naming the
+  // card by its FN, else its name parts, else its company.
   void _LogDroppedValues() const;
   // Clears a full name that only repeats the company or an e-mail address of a card
   // without first, middle or last name or suffix: such a card names no person.
@@ -199,6 +203,8 @@ class CvCardImport {
   std::vector<DroppedValue> m_dropped;
   // Repeated warnings of the current file are counted instead of written.
   mutable LogRepeatLimit m_logRepeats;
+  // The decoded size of a PHOTO dropped for its size; 0 for none.
+  std::size_t m_droppedPictureBytes = 0;
 
   // The run.
   CDlgProgress m_progress;

@@ -331,7 +331,9 @@ void CvCardImport::doCLASS() {
 // The picture
 
 void CvCardImport::doPHOTO() {
-  const std::string line = m_line;
+  // The name and parameters, for the log: the picture's text may run to megabytes.
+  const std::size_t colon = m_line.find(':');
+  const std::string line = colon == std::string::npos ? m_line : m_line.substr(0, colon + 1);
   bool haveEncoding = false;
   if (!_ReadPhotoParams(line, haveEncoding)) return;
   if (!haveEncoding) {
@@ -412,7 +414,11 @@ bool CvCardImport::get_Binary(std::vector<unsigned char>& data) {
     g_LogTimer.Err(kBinaryTag, 0, "Error - cant find ':' in \"%s\"", m_line.c_str());
     return false;
   }
-  std::string text = m_line.substr(m_pos + 1);
+  // The value leaves the line instead of being copied from it.
+  std::string text;
+  text.swap(m_line);
+  text.erase(0, m_pos + 1);
+  std::size_t characters = VCardReaderPicture::Base64Characters(text);
   while (_NextLine() && !m_line.empty()) {
     if (m_line.find(':') != std::string::npos) {
       g_LogTimer.War(kBinaryTag, 0,
@@ -421,10 +427,18 @@ bool CvCardImport::get_Binary(std::vector<unsigned char>& data) {
       m_cursor = m_lineStart;
       break;
     }
-    text += m_line;
+    characters += VCardReaderPicture::Base64Characters(m_line);
+    // Past the limit the lines are only counted: the picture is dropped anyway.
+    if (VCardReaderPicture::DecodedSize(characters) <= kMaxPictureBytes) text += m_line;
   }
-  if (AsciiText::Trim(text, AsciiText::kWhiteSpace).empty()) {
+  if (text.find_first_not_of(AsciiText::kWhiteSpace) == std::string::npos) {
     g_LogTimer.Err(kBinaryTag, 0, "no data(in vcf)");
+    return false;
+  }
+  const std::size_t size = VCardReaderPicture::DecodedSize(characters);
+  if (size > kMaxPictureBytes) {
+    // Logged when the card is complete, by its name.
+    m_droppedPictureBytes = size;
     return false;
   }
   if (!VCardReaderPicture::DecodeBase64(text, data)) {
@@ -461,11 +475,17 @@ void CvCardImport::_ForgetLabelFullName() {
 }
 
 void CvCardImport::_LogDroppedValues() const {
-  if (m_dropped.empty()) return;
+  if (m_dropped.empty() && m_droppedPictureBytes == 0) return;
   std::basic_string<WCHAR> name = m_card.fullName;
   if (name.empty()) name = m_card.JoinedName();
   if (name.empty()) name = m_card.companyName;
   const std::string card = WideToAnsi(name);
+  if (m_droppedPictureBytes > 0) {
+    g_LogTimer.War(kPhotoTag, 0,
+                   "PHOTO of card(%s) in file(%s) holds %zu bytes, more than the %zu of any "
+                   "contact picture: it is not imported",
+                   card.c_str(), m_fileName.c_str(), m_droppedPictureBytes, kMaxPictureBytes);
+  }
   for (const DroppedValue& dropped : m_dropped) {
     // Keyed by the name alone: parameters that differ do not make the fault another one.
     const std::string name = dropped.property.substr(0, dropped.property.find(';'));

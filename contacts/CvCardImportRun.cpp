@@ -1,6 +1,7 @@
 // The contact import run: the first page, the files it names, the progress dialog and
 // the finish page around the reader.
 #include <algorithm>
+#include <new>
 
 #include "addin/CLang.h"
 #include "addin/CLib.h"
@@ -10,10 +11,16 @@
 #include "contacts/CDlgVCardImport.h"
 #include "contacts/CDlgVCardImportFinish.h"
 #include "contacts/CvCardImport.h"
-#include "contacts/FormatNumbered.h"
+#include "contacts/UnopenedFileAnswer.h"
 #include "resource.h"
 #include "win32/owners.h"
 #include "win32/windows.h"
+
+namespace {
+
+constexpr const char* kImportFileTag = "CvCardImport::_ImportFile";
+
+}  // namespace
 
 int CvCardImport::Execute(Outlook::_Application* app, HKEY* optionsKey, HWND parent) {
   if (!app) {
@@ -102,27 +109,33 @@ void CvCardImport::_AddFile(const std::string& path, std::vector<std::string>& f
 
 int CvCardImport::_CountCards(const char* path) {
   const UniqueFile file(OpenInputFile(path));
-  if (!file || !_ReadFile(file.Get(), path)) return 0;
-  // Every BEGIN:VCARD starts a card: one cut off before its END is counted, as it fails.
-  int count = 0;
-  while (_NextProperty()) count += _IsBeginProperty();
-  return count;
+  try {
+    if (!file || !_ReadFile(file.Get(), path)) return 0;
+    // Every BEGIN:VCARD starts a card: one cut off before its END is counted, as it fails.
+    int count = 0;
+    while (_NextProperty()) count += _IsBeginProperty();
+    return count;
+  } catch (const std::bad_alloc&) {
+    // The import of the file tells the user.
+    _LoadText(std::string(), nullptr);
+    return 0;
+  }
 }
 
 int CvCardImport::_ImportFile(const std::string& path) {
   const UniqueFile file(OpenInputFile(path.c_str()));
-  if (!file || !_ReadFile(file.Get(), nullptr)) {
-    const DWORD error = GetLastError();
-    const std::string text = FormatNumbered(g_Lang.GetText("IDS_ERR_CANNOT_OPEN_FILE"), {path});
-    const int answer =
-        MessageBoxA(GetActiveWindow(), text.c_str(), g_Lang.GetText("IDS_ERR_TITLE").c_str(),
-                    MB_OKCANCEL | MB_ICONEXCLAMATION);
-    if (answer != IDCANCEL) return 0;
-    return error != 0 ? HRESULT_FROM_WIN32(error) : E_FAIL;
+  if (!file) return UnopenedFileAnswer(kImportFileTag, path, GetLastError());
+  try {
+    if (!_ReadFile(file.Get(), nullptr))
+      return UnopenedFileAnswer(kImportFileTag, path, GetLastError());
+    // Messages about the file's values name it.
+    m_fileName = path;
+    return ParseCards();
+  } catch (const std::bad_alloc&) {
+    // What the file took is given back before the user is asked.
+    _LoadText(std::string(), nullptr);
+    return UnopenedFileAnswer(kImportFileTag, path, ERROR_NOT_ENOUGH_MEMORY);
   }
-  // Messages about the file's values name it.
-  m_fileName = path;
-  return ParseCards();
 }
 
 int CvCardImport::putContactItem(const ParsedCard& card) {

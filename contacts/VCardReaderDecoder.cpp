@@ -23,15 +23,21 @@ int ReplaceNuls(std::string& text) {
 }  // namespace
 
 VCardReaderDecoder::Result VCardReaderDecoder::Decode(const unsigned char* data, std::size_t size) {
+  return Decode(std::string(reinterpret_cast<const char*>(data), size));
+}
+
+VCardReaderDecoder::Result VCardReaderDecoder::Decode(std::string bytes) {
   Result result;
-  if (size == 0) return result;
+  if (bytes.empty()) return result;
   std::size_t markSize = 0;
-  const Form form = _Detect(data, size, markSize);
-  data += markSize;
-  size -= markSize;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const Form form = _Detect(data, bytes.size(), markSize);
   const bool wide = form == Form::kUtf16Le || form == Form::kUtf16Be;
-  if (!wide || !_FromUtf16(data, size, form == Form::kUtf16Be, result)) {
-    result.text.assign(reinterpret_cast<const char*>(data), size);
+  if (!wide ||
+      !_FromUtf16(data + markSize, bytes.size() - markSize, form == Form::kUtf16Be, result)) {
+    // 8-bit text stays where it was read: a file is held once, not once more as text.
+    bytes.erase(0, markSize);
+    result.text = std::move(bytes);
     result.nulCount = ReplaceNuls(result.text);
     if (form == Form::kUtf8) _FromUtf8(result);
   }

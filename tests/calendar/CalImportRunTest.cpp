@@ -592,6 +592,31 @@ TEST_F(CalImportRunTest, AFileThatCannotBeOpenedAsksWhetherToGoOn) {
   }
 }
 
+TEST_F(CalImportRunTest, AFileThatRunsOutOfMemoryIsNamedAndTheRunGoesOn) {
+  EmptyCalendar();
+  const std::string big = In("a-big.ics", Calendar(Vevent("Big", "DTSTART:20300312T080000Z\r\n")));
+  const std::string kept =
+      In("b-kept.ics", Calendar(Vevent("Kept", "DTSTART:20300313T080000Z\r\n")));
+  testkit::OnDialog(IDD_VCAL_IMPORT, [&](HWND dlg) {
+    testkit::TypeText(dlg, IDC_TXT_WIN_FLD, "\"" + big + "\" \"" + kept + "\"");
+    testkit::Click(dlg, IDC_BTN_IMPORT_ALL);
+    // Counting reads both files; the import's read of the first has no memory.
+    testkit::ExhaustMemoryOnCall("ReadFile", 3);
+  });
+  testkit::ClearMessageBoxes();
+  testkit::SetMessageBoxAnswer(IDOK);
+  const Finish finish = Run();
+  testkit::SetMessageBoxAnswer(0);
+  testkit::ClearFaults();
+  ASSERT_EQ(testkit::MessageBoxes().size(), 1u);
+  EXPECT_EQ(testkit::MessageBoxes()[0].type, static_cast<UINT>(MB_OKCANCEL | MB_ICONEXCLAMATION));
+  EXPECT_NE(Log().Text().find("File(" + big + ") needs more memory than there is"),
+            std::string::npos)
+      << Log().Text();
+  EXPECT_EQ(finish.imported, "1");
+  EXPECT_TRUE(finish.shown);
+}
+
 TEST_F(CalImportRunTest, NoCalendarFileEndsWithAMessage) {
   In("notes.txt", "nothing");
   FirstPage(Temp().windowsPath("in"));

@@ -128,6 +128,22 @@ TEST_F(CalReaderDecodingTest, StrayEqualSignsInQuotedPrintableAreRepaired) {
   EXPECT_TRUE(testkit::MessageBoxes().empty());
 }
 
+TEST_F(CalReaderDecodingTest, AQuotedPrintableValueOfManyFoldedSoftBreaksDecodesWhole) {
+  // Every line ends in a soft break and the next one opens with a blank, which is text.
+  constexpr int kFolds = 100000;
+  std::string line = "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:ab";
+  std::u16string expected = u"ab";
+  for (int i = 0; i < kFolds; ++i) {
+    line += "=\r\n ab";
+    expected += u" ab";
+  }
+  const std::vector<ParsedEvent> events =
+      Parse(Calendar("1.0", {"DTSTART:20240101T100000Z", line, "SUMMARY:after"}), "test.vcs");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].description, expected);
+  EXPECT_EQ(events[0].summary, u"after");
+}
+
 }  // namespace
 }  // namespace caltest
 

@@ -27,6 +27,8 @@
 #define FILE_ATTRIBUTE_READONLY 0x00000001u
 #define FILE_ATTRIBUTE_DIRECTORY 0x00000010u
 #define FILE_ATTRIBUTE_NORMAL 0x00000080u
+// A symbolic link: GetFileAttributesA and PathFileExistsA report the link itself.
+#define FILE_ATTRIBUTE_REPARSE_POINT 0x00000400u
 #define INVALID_FILE_ATTRIBUTES 0xFFFFFFFFu
 
 #define INVALID_FILE_SIZE 0xFFFFFFFFu
@@ -44,6 +46,8 @@
 struct OVERLAPPED;
 using LPOVERLAPPED = OVERLAPPED*;
 
+// Symbolic links are followed, as Windows follows them: a dangling one makes the file
+// it names.
 HANDLE WINAPI CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD shareMode,
                           LPSECURITY_ATTRIBUTES security, DWORD creationDisposition,
                           DWORD flagsAndAttributes, HANDLE templateFile);
@@ -94,6 +98,7 @@ BOOL WINAPI DeleteFileA(LPCSTR fileName);
 // Fails with ERROR_ALREADY_EXISTS when the target exists; moves files across file
 // systems by copying, keeping the last-write time.
 BOOL WINAPI MoveFileA(LPCSTR existingFileName, LPCSTR newFileName);
+// A link at the new name is replaced itself (MOVEFILE_REPLACE_EXISTING), never followed.
 BOOL WINAPI MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags);
 // Keeps the source's last-write time; with failIfExists an existing target is never
 // touched (ERROR_FILE_EXISTS).

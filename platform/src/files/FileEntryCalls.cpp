@@ -65,8 +65,7 @@ BOOL WINAPI RemoveDirectoryA(LPCSTR pathName) {
 DWORD WINAPI GetFileAttributesA(LPCSTR fileName) {
   std::string path;
   if (!MapPathArgument(fileName, path)) return INVALID_FILE_ATTRIBUTES;
-  struct stat st {};
-  if (stat(path.c_str(), &st) == 0) return kelvra::platform::AttributesOf(st);
-  SetLastErrorFromErrno(path);
-  return INVALID_FILE_ATTRIBUTES;
+  const DWORD attributes = kelvra::platform::AttributesOfEntry(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES) SetLastErrorFromErrno(path);
+  return attributes;
 }

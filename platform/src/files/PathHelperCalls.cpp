@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/ExistenceQueries.h"
+#include "files/FileFacts.h"
 #include "files/PathArgument.h"
 #include "win32/files.h"
 
@@ -76,8 +77,12 @@ bool StatOf(LPCSTR path, struct stat& st) {
 
 BOOL WINAPI PathFileExistsA(LPCSTR path) {
   kelvra::platform::ExistenceQueries::Count();
-  struct stat st {};
-  return StatOf(path, st) ? TRUE : FALSE;
+  // As GetFileAttributesA sees it: a link exists, whether or not it leads anywhere.
+  std::string linuxPath;
+  return path != nullptr && kelvra::platform::MapPathArgument(path, linuxPath) &&
+                 kelvra::platform::AttributesOfEntry(linuxPath) != INVALID_FILE_ATTRIBUTES
+             ? TRUE
+             : FALSE;
 }
 
 BOOL WINAPI PathIsDirectoryA(LPCSTR path) {
