@@ -121,6 +121,7 @@ void CvCalImport::LoadBytes(const void* data, std::size_t size, const char* file
   m_text = std::move(decoded.text);
   m_converted = decoded.converted;
   m_fileName = fileName ? fileName : "";
+  m_unknownCharsets.Forget();
   m_reader.Init(m_text.data(), m_text.size());
 }
 
@@ -226,7 +227,7 @@ bool CvCalImport::_ReadText(std::basic_string<WCHAR>& text, bool unescape, bool 
   return true;
 }
 
-std::basic_string<WCHAR> CvCalImport::_DecodeText(const std::string& raw, bool unescape) const {
+std::basic_string<WCHAR> CvCalImport::_DecodeText(const std::string& raw, bool unescape) {
   const bool quotedPrintable = m_encoding == ContentLineReader::kQuotedPrintable;
   std::string bytes;
   if (!quotedPrintable) {
@@ -240,7 +241,8 @@ std::basic_string<WCHAR> CvCalImport::_DecodeText(const std::string& raw, bool u
   // Converted text is ANSI already; quoted-printable bytes were never touched by that
   // conversion and still stand in their charset.
   const std::string charset = m_converted && !quotedPrintable ? std::string() : m_charset;
-  g_CharConverter->SetCurrentByCharset(charset.c_str());
+  if (g_CharConverter->SetCurrentByCharset(charset.c_str()) == DovantCharConverter::kNoConversion)
+    m_unknownCharsets.Tell(charset, "CvCalImport::_DecodeText", m_fileName);
   _bstr_t wide;
   g_CharConverter->DecodeByCharset(g_CharConverter->GetCurrentCharset(), bytes, wide);
   // Escapes belong to iCalendar text; vCalendar 1.0 text (also Kelvra's own) carries

@@ -12,6 +12,18 @@
 #include "contacts/VCardReaderDecoder.h"
 #include "win32/windows.h"
 
+namespace {
+
+std::string_view Unquoted(std::string_view text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+    text.remove_prefix(1);
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+}  // namespace
+
 CvCardImport::CvCardImport() = default;
 CvCardImport::~CvCardImport() = default;
 
@@ -38,6 +50,7 @@ void CvCardImport::LoadBytes(const void* data, std::size_t size, const char* fil
   m_text = std::move(decoded.text);
   m_converted = decoded.converted;
   m_fileName = fileName ? fileName : "";
+  m_unknownCharsets.Forget();
   m_cursor = 0;
   m_lineStart = 0;
 }
@@ -66,6 +79,7 @@ bool CvCardImport::_ReadRawLine() {
 
 bool CvCardImport::_NextProperty() {
   while (_NextLine()) {
+    if (m_version == kVCard30) _UnfoldParameters();
     const std::size_t separator = m_line.find_first_of(":;");
     if (separator == std::string::npos) continue;
     std::string_view name(m_line.data(), separator);
@@ -73,21 +87,57 @@ bool CvCardImport::_NextProperty() {
     if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
     m_name = AsciiText::Uppercase(std::string(name));
     m_pos = separator;
-    g_CharConverter->SetCurrentByCharset(_ParseCharset().c_str());
+    m_charset = _ParseCharset();
+    m_charsetKnown = g_CharConverter->SetCurrentByCharset(m_charset.c_str()) !=
+                     DovantCharConverter::kNoConversion;
     return true;
   }
   return false;
 }
 
+bool CvCardImport::_FoldFollows() const {
+  return m_cursor < m_text.size() && (m_text[m_cursor] == ' ' || m_text[m_cursor] == '\t');
+}
+
+std::size_t CvCardImport::_ParameterEnd(const std::string& line, std::size_t pos) {
+  for (pos = line.find_first_of("\";:", pos); pos != std::string::npos;
+       pos = line.find_first_of("\";:", pos + 1)) {
+    if (line[pos] != '"') return pos;
+    const std::size_t close = line.find('"', pos + 1);
+    if (close != std::string::npos) pos = close;
+  }
+  return std::string::npos;
+}
+
+bool CvCardImport::_HasValue(const std::string& line) {
+  std::size_t pos = 0;
+  while ((pos = _ParameterEnd(line, pos)) != std::string::npos && line[pos] != ':') ++pos;
+  return pos != std::string::npos;
+}
+
+void CvCardImport::_UnfoldParameters() {
+  // A 3.0 line may be folded anywhere, inside its name and parameters too; the value's
+  // own continuation lines are joined when the value is read.
+  if (!_FoldFollows() || _HasValue(m_line)) return;
+  std::string line = std::move(m_line);
+  do {
+    ++m_cursor;
+    _ReadRawLine();
+    line += m_line;
+  } while (_FoldFollows() && !_HasValue(line));
+  m_line = std::move(line);
+}
+
 std::string CvCardImport::_ParseCharset() {
   for (std::size_t start = m_pos; start < m_line.size() && m_line[start] == ';';) {
-    std::size_t end = m_line.find_first_of(";:", start + 1);
+    std::size_t end = _ParameterEnd(m_line, start + 1);
     if (end == std::string::npos) end = m_line.size();
     const std::string_view parameter(m_line.data() + start + 1, end - start - 1);
     const std::size_t equals = parameter.find('=');
     if (equals != std::string_view::npos && equals >= 7 &&
         AsciiText::Trim(parameter.substr(0, equals), AsciiText::kWhiteSpace) == "CHARSET") {
-      std::string charset(AsciiText::Trim(parameter.substr(equals + 1), AsciiText::kWhiteSpace));
+      std::string charset(
+          Unquoted(AsciiText::Trim(parameter.substr(equals + 1), AsciiText::kWhiteSpace)));
       m_line.erase(start, end - start);
       return charset;
     }
@@ -106,12 +156,32 @@ bool CvCardImport::_IsBeginProperty() const {
 
 bool CvCardImport::_IsBegin() {
   while (_NextProperty()) {
-    if (_IsBeginProperty()) {
-      m_version = kVCard21;
-      return true;
-    }
+    if (_IsBeginProperty()) return true;
   }
   return false;
+}
+
+int CvCardImport::_CardVersion() const {
+  // No place is fixed for VERSION (some address books write it last), and it decides how
+  // every property before it unfolds and unescapes: it is looked for first.
+  for (std::size_t at = m_cursor; at < m_text.size();) {
+    const std::size_t end = std::min(m_text.find('\n', at), m_text.size());
+    const std::string_view line(m_text.data() + at, end - at);
+    if (AsciiText::IStartsWith(line, "VERSION:")) return _VersionOf(line.substr(8));
+    if (AsciiText::IStartsWith(line, "END:VCARD") || AsciiText::IStartsWith(line, "BEGIN:VCARD"))
+      break;
+    at = end + 1;
+  }
+  return kVCard21;
+}
+
+int CvCardImport::_VersionOf(std::string_view value) const {
+  if (AsciiText::IStartsWith(value, "3.0")) return kVCard30;
+  if (!AsciiText::IStartsWith(value, "4.0")) return kVCard21;
+  // 4.0 folds and escapes as 3.0 does; its other novelties are not read.
+  g_LogTimer.War("CvCardImport::_CardVersion", 0, "vCard 4.0 is read as vCard 3.0 in file(%s)",
+                 m_fileName.c_str());
+  return kVCard30;
 }
 
 bool CvCardImport::_IsEnd() const { return _RestStartsWith(":VCARD"); }
@@ -123,7 +193,7 @@ bool CvCardImport::_GetTypes() {
   m_types.clear();
   m_quotedPrintable = false;
   while (m_pos < m_line.size() && m_line[m_pos] == ';') {
-    std::size_t end = m_line.find_first_of(";:", m_pos + 1);
+    std::size_t end = _ParameterEnd(m_line, m_pos + 1);
     if (end == std::string::npos) end = m_line.size();
     m_param.assign(m_line, m_pos + 1, end - m_pos - 1);
     if (m_param.size() > 5 && AsciiText::IStartsWith(m_param, "TYPE=")) m_param.erase(0, 5);
@@ -141,8 +211,11 @@ bool CvCardImport::_GetTypes() {
 
 void CvCardImport::_AddTypes(std::string_view list) {
   while (!list.empty()) {
-    const std::size_t comma = std::min(list.find(','), list.size());
-    std::string type(AsciiText::Trim(list.substr(0, comma), AsciiText::kWhiteSpace));
+    // A quoted type is one type, whatever commas it holds.
+    std::size_t comma = 0;
+    for (bool quoted = false; comma < list.size() && (quoted || list[comma] != ','); ++comma)
+      quoted ^= list[comma] == '"';
+    std::string type(Unquoted(AsciiText::Trim(list.substr(0, comma), AsciiText::kWhiteSpace)));
     if (!type.empty()) m_types.push_back(std::move(type));
     list.remove_prefix(std::min(comma + 1, list.size()));
   }
@@ -167,14 +240,14 @@ std::string CvCardImport::_CollectValue() {
     }
   } else if (m_version == kVCard30) {
     // A continuation line gives up exactly the one blank or tab that folded it.
-    while (m_cursor < m_text.size() && (m_text[m_cursor] == ' ' || m_text[m_cursor] == '\t')) {
+    while (_FoldFollows()) {
       ++m_cursor;
       _ReadRawLine();
       value += m_line;
     }
   } else {
     // 2.1 folds at white space: only the line break goes, the blank or tab is text.
-    while (m_cursor < m_text.size() && (m_text[m_cursor] == ' ' || m_text[m_cursor] == '\t')) {
+    while (_FoldFollows()) {
       _ReadRawLine();
       value += m_line;
     }
@@ -210,8 +283,10 @@ std::basic_string<WCHAR> CvCardImport::_ReadText() {
   if (bytes.empty()) return std::basic_string<WCHAR>();
   // Text that came converted is ANSI already; quoted-printable bytes were never touched
   // by that conversion and still stand in their CHARSET.
-  const char* charset =
-      m_converted && !m_quotedPrintable ? "" : g_CharConverter->GetCurrentCharset();
+  const bool ownCharset = !m_converted || m_quotedPrintable;
+  if (ownCharset && !m_charsetKnown)
+    m_unknownCharsets.Tell(m_charset, "CvCardImport::_ReadText", m_fileName);
+  const char* charset = ownCharset ? g_CharConverter->GetCurrentCharset() : "";
   _bstr_t wide;
   g_CharConverter->DecodeByCharset(charset, bytes, wide);
   return std::basic_string<WCHAR>(BstrView(wide));
@@ -228,7 +303,7 @@ std::basic_string<WCHAR> CvCardImport::_Unescape(const std::basic_string<WCHAR>&
       result += text[i];
     } else if (structured && next == u';') {
       result += text[++i];
-    } else if (v30 && (next == u',' || next == u'\\')) {
+    } else if (v30 && (next == u',' || next == u'\\' || next == u':')) {
       result += text[++i];
     } else if (v30 && (next == u'n' || next == u'N')) {
       result += u"\r\n";
@@ -290,19 +365,20 @@ void CvCardImport::_ResetCard() {
   m_emailProperties = {};
   m_sparePhones.clear();
   m_dropped.clear();
+  m_unmapped.clear();
 }
 
 int CvCardImport::ParseCards() {
   bool open = _IsBegin();
   while (open) {
     _ResetCard();
+    m_version = _CardVersion();
     const CardEnd end = _ReadCard();
     if (end != CardEnd::kEnd) {
       // Saving a card that never ended could merge two people or keep half of one.
       if (!_CardCutOff(end == CardEnd::kBegin ? "the next BEGIN:VCARD" : "the end of the file"))
         return -1;
       if (end == CardEnd::kText) break;
-      m_version = kVCard21;
       continue;
     }
     _FinishCard();
@@ -317,6 +393,7 @@ int CvCardImport::ParseCards() {
 void CvCardImport::_FinishCard() {
   _PlaceSparePhones();
   _LogDroppedValues();
+  _LogUnmapped();
   _ForgetLabelFullName();
   if (m_foreignCard) _FixSkypeCard();
 }
@@ -351,10 +428,12 @@ void CvCardImport::_Dispatch() {
       {"NICKNAME", &ParsedCard::nickName},
       {"ROLE", &ParsedCard::profession},
       {"TITLE", &ParsedCard::jobTitle},
-      {"NOTE", &ParsedCard::notes},
       {"X-OUTL-MANAGERNAME", &ParsedCard::managerName},
+      {"X-MS-MANAGER", &ParsedCard::managerName},
       {"X-OUTL-ASSISTANTNAME", &ParsedCard::assistantName},
+      {"X-MS-ASSISTANT", &ParsedCard::assistantName},
       {"X-OUTL-SPOUSE", &ParsedCard::spouse},
+      {"X-MS-SPOUSE", &ParsedCard::spouse},
       {"X-OUTL-NMSERVER", &ParsedCard::netMeetingServer},
       {"X-OUTL-NMALIAS", &ParsedCard::netMeetingAlias},
       {"X-OUTL-IFBADDRESS", &ParsedCard::freeBusyAddress},
@@ -364,17 +443,19 @@ void CvCardImport::_Dispatch() {
     void (CvCardImport::*run)();
   };
   static constexpr Handler kHandlers[] = {
-      {"VERSION", &CvCardImport::doVERSION},
       {"N", &CvCardImport::doN},
       {"ORG", &CvCardImport::doORG},
       {"BDAY", &CvCardImport::doBDAY},
       {"ADR", &CvCardImport::doADR},
       {"TEL", &CvCardImport::doTEL},
       {"EMAIL", &CvCardImport::doEMAIL},
+      {"NOTE", &CvCardImport::doNOTE},
       {"X-OUTL-IMADDRESS", &CvCardImport::doIMADDRESS},
+      {"X-MS-IMADDRESS", &CvCardImport::doIMADDRESS},
       {"X-OUTL-CATEGORIES", &CvCardImport::doCATEGORIES},
       {"CATEGORIES", &CvCardImport::doCATEGORIES},
       {"X-OUTL-ANNIVERSARY", &CvCardImport::doANNIVERSARY},
+      {"X-MS-ANNIVERSARY", &CvCardImport::doANNIVERSARY},
       {"URL", &CvCardImport::doURL},
       {"CLASS", &CvCardImport::doCLASS},
       {"X-OUTL-CLASS", &CvCardImport::doCLASS},
@@ -387,7 +468,19 @@ void CvCardImport::_Dispatch() {
     if (m_name == handler.name) return (this->*handler.run)();
   }
   if (m_name.compare(0, 8, "X-SKYPE-") == 0) m_foreignCard = true;
+  _NoteUnmapped();
   _SkipValue();
+}
+
+void CvCardImport::_NoteUnmapped() {
+  // These describe the file, not the person.
+  static constexpr std::string_view kFileProperties[] = {"VERSION", "PRODID", "REV"};
+  const auto same = [this](std::string_view name) { return name == m_name; };
+  if (std::any_of(std::begin(kFileProperties), std::end(kFileProperties), same) ||
+      std::any_of(m_unmapped.begin(), m_unmapped.end(), same)) {
+    return;
+  }
+  m_unmapped.push_back(m_name);
 }
 
 void CvCardImport::_SkipValue() {

@@ -18,6 +18,7 @@
 #include "contacts/ContactImportChoices.h"
 #include "contacts/ContactImportSaver.h"
 #include "contacts/ParsedCard.h"
+#include "contacts/UnknownCharsetLog.h"
 #include "outlook/Application.h"
 #include "win32/base.h"
 
@@ -98,9 +99,19 @@ class CvCardImport {
   // The line at the cursor as it stands, leading blanks included.
   bool _ReadRawLine();
   bool _NextProperty();
+  bool _FoldFollows() const;
+  // Joins the continuation lines of a 3.0 line folded before its value begins.
+  void _UnfoldParameters();
+  // The next ";" or ":" of the line from pos on outside double quotes; npos without one.
+  static std::size_t _ParameterEnd(const std::string& line, std::size_t pos);
+  // True when a ":" outside quotes ends the line's name and parameters.
+  static bool _HasValue(const std::string& line);
   // Cuts the CHARSET parameter out of the line and returns its value ("" without one).
   std::string _ParseCharset();
   bool _IsBegin();
+  // The version of the card whose BEGIN line was just read, wherever its VERSION stands.
+  int _CardVersion() const;
+  int _VersionOf(std::string_view value) const;
   bool _IsBeginProperty() const;
   bool _IsEnd() const;
   bool _RestStartsWith(const char* text) const;
@@ -137,9 +148,12 @@ class CvCardImport {
   bool _CardCutOff(const char* where);
   void _Dispatch();
 
-  void doVERSION();
   void doN();
   void doKeptText(std::basic_string<WCHAR>& field);
+  // Stores the text into an empty field; a different text for a field that holds one
+  // already is a dropped value.
+  void _StoreOrDrop(std::basic_string<WCHAR>& field, const std::basic_string<WCHAR>& text);
+  void doNOTE();
   void doORG();
   void doBDAY();
   void doANNIVERSARY();
@@ -170,6 +184,12 @@ class CvCardImport {
   // Logs each value without a free field, naming the card by its FN, else its name
   // parts, else its company.
   void _LogDroppedValues() const;
+  // The card as the log names it: its FN, else its name parts, else its company.
+  std::string _CardLabel() const;
+  // Remembers a property that no field takes, once a card.
+  void _NoteUnmapped();
+  // Lists the card's properties that no field took, on one information line.
+  void _LogUnmapped() const;
   // Clears a full name that only repeats the company or an e-mail address of a card
   // without first, middle or last name or suffix: such a card names no person.
   void _ForgetLabelFullName();
@@ -187,6 +207,10 @@ class CvCardImport {
   std::string m_name;
   std::string m_param;
   std::vector<std::string> m_types;
+  // The CHARSET of the current property, and whether the encodings list knows it.
+  std::string m_charset;
+  bool m_charsetKnown = true;
+  UnknownCharsetLog m_unknownCharsets;
   bool m_quotedPrintable = false;
   int m_version = kVCard21;
   bool m_foreignCard = false;
@@ -196,6 +220,7 @@ class CvCardImport {
   std::array<std::string, ParsedCard::kEmailCount> m_emailProperties;
   std::vector<SparePhone> m_sparePhones;
   std::vector<DroppedValue> m_dropped;
+  std::vector<std::string> m_unmapped;
 
   // The run.
   CDlgProgress m_progress;
