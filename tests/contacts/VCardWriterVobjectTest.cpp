@@ -270,6 +270,20 @@ TEST_F(VCardWriterVobjectTest, ACardWithoutANameStillHasBothNames) {
   }
 }
 
+// A card with FN and no N lands as a contact with only a full name: the person's name
+// goes before the company fallback, in both versions.
+TEST_F(VCardWriterVobjectTest, AContactKnownOnlyByItsFullNameKeepsIt) {
+  LoadContacts(ContactJson("Dawson", R"("FullName": "Frank Dawson", "CompanyName": "Acme")"));
+  for (const int format : {k21, k30}) {
+    std::vector<Row> rows = Header(format);
+    rows.insert(rows.end(), {{"N", "", {"=", "=", "=", "=", "="}},
+                             {"FN", "", {"=Frank Dawson"}},
+                             {"ORG", "", {format == k30 ? "=Acme" : "=Acme;"}},
+                             {"REV", "", {"=20240305T143015"}}});
+    ExpectDecodesToFields("Dawson", "Frank Dawson", rows, format);
+  }
+}
+
 TEST_F(VCardWriterVobjectTest, ThePhotoDecodesToThePictureBytes) {
   const kelvra::store::ItemPtr item = testkit::FindItem("Personal Folders/Contacts", "Pia");
   ASSERT_NE(item, nullptr);
