@@ -1,6 +1,7 @@
 #include "contacts/CvCardImport.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "addin/AsciiText.h"
 #include "addin/BstrView.h"
@@ -51,6 +52,7 @@ void CvCardImport::LoadBytes(const void* data, std::size_t size, const char* fil
   m_converted = decoded.converted;
   m_fileName = fileName ? fileName : "";
   m_unknownCharsets.Forget();
+  m_charsetSet = false;
   m_cursor = 0;
   m_lineStart = 0;
 }
@@ -80,16 +82,22 @@ bool CvCardImport::_ReadRawLine() {
 bool CvCardImport::_NextProperty() {
   while (_NextLine()) {
     if (m_version == kVCard30) _UnfoldParameters();
-    const std::size_t separator = m_line.find_first_of(":;");
-    if (separator == std::string::npos) continue;
+    std::size_t separator = 0;
+    while (separator < m_line.size() && m_line[separator] != ':' && m_line[separator] != ';')
+      ++separator;
+    if (separator == m_line.size()) continue;
     std::string_view name(m_line.data(), separator);
     const std::size_t dot = name.find('.');
     if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
     m_name = AsciiText::Uppercase(std::string(name));
     m_pos = separator;
-    m_charset = _ParseCharset();
-    m_charsetKnown = g_CharConverter->SetCurrentByCharset(m_charset.c_str()) !=
-                     DovantCharConverter::kNoConversion;
+    std::string charset = _ParseCharset();
+    // Most properties of a card name the same charset: it is looked up once for them.
+    if (!m_charsetSet || charset != m_charset) {
+      m_codePage = g_CharConverter->SetCurrentByCharset(charset.c_str());
+      m_charset = std::move(charset);
+      m_charsetSet = true;
+    }
     return true;
   }
   return false;
@@ -100,9 +108,11 @@ bool CvCardImport::_FoldFollows() const {
 }
 
 std::size_t CvCardImport::_ParameterEnd(const std::string& line, std::size_t pos) {
-  for (pos = line.find_first_of("\";:", pos); pos != std::string::npos;
-       pos = line.find_first_of("\";:", pos + 1)) {
-    if (line[pos] != '"') return pos;
+  // Every property line passes here: one look at each character, no search per character.
+  for (; pos < line.size(); ++pos) {
+    const char c = line[pos];
+    if (c == ';' || c == ':') return pos;
+    if (c != '"') continue;
     const std::size_t close = line.find('"', pos + 1);
     if (close != std::string::npos) pos = close;
   }
@@ -284,15 +294,17 @@ std::basic_string<WCHAR> CvCardImport::_ReadText() {
   // Text that came converted is ANSI already; quoted-printable bytes were never touched
   // by that conversion and still stand in their CHARSET.
   const bool ownCharset = !m_converted || m_quotedPrintable;
-  if (ownCharset && !m_charsetKnown)
+  const bool known = m_codePage != DovantCharConverter::kNoConversion;
+  if (ownCharset && !known)
     m_unknownCharsets.Tell(m_charset, "CvCardImport::_ReadText", m_fileName);
-  const char* charset = ownCharset ? g_CharConverter->GetCurrentCharset() : "";
+  // A charset the list does not know is read in the ANSI code page.
+  const int codePage = ownCharset && known ? m_codePage : DovantCharConverter::kAnsiCodePage;
   _bstr_t wide;
-  g_CharConverter->DecodeByCharset(charset, bytes, wide);
+  g_CharConverter->DecodeByCodePage(codePage, bytes, wide);
   return std::basic_string<WCHAR>(BstrView(wide));
 }
 
-std::basic_string<WCHAR> CvCardImport::_Unescape(const std::basic_string<WCHAR>& text,
+std::basic_string<WCHAR> CvCardImport::_Unescape(std::basic_string_view<WCHAR> text,
                                                  bool structured) const {
   std::basic_string<WCHAR> result;
   result.reserve(text.size());
@@ -315,10 +327,20 @@ std::basic_string<WCHAR> CvCardImport::_Unescape(const std::basic_string<WCHAR>&
   return result;
 }
 
+std::basic_string_view<WCHAR> CvCardImport::_Trimmed(const std::basic_string<WCHAR>& text) {
+  // The white space AsciiText::Trim takes, without a copy of the text: every value and
+  // component passes here.
+  const auto white = [](WCHAR c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+  std::size_t start = 0;
+  std::size_t end = text.size();
+  while (start < end && white(text[start])) ++start;
+  while (end > start && white(text[end - 1])) --end;
+  return std::basic_string_view<WCHAR>(text).substr(start, end - start);
+}
+
 bool CvCardImport::_StoreValue(std::basic_string<WCHAR>& field,
                                const std::basic_string<WCHAR>& text, bool structured) const {
-  std::basic_string<WCHAR> value =
-      _Unescape(AsciiText::Trim(text, AsciiText::kWhiteSpace), structured);
+  std::basic_string<WCHAR> value = _Unescape(_Trimmed(text), structured);
   if (value.empty()) return false;
   field = std::move(value);
   return true;
@@ -366,6 +388,8 @@ void CvCardImport::_ResetCard() {
   m_sparePhones.clear();
   m_dropped.clear();
   m_unmapped.clear();
+  // Saving the card may have used the converter.
+  m_charsetSet = false;
 }
 
 int CvCardImport::ParseCards() {
@@ -419,53 +443,47 @@ CvCardImport::CardEnd CvCardImport::_ReadCard() {
 }
 
 void CvCardImport::_Dispatch() {
-  struct KeptText {
-    const char* name;
-    std::basic_string<WCHAR> ParsedCard::*field;
-  };
-  static constexpr KeptText kKeptTexts[] = {
-      {"FN", &ParsedCard::fullName},
-      {"NICKNAME", &ParsedCard::nickName},
-      {"ROLE", &ParsedCard::profession},
-      {"TITLE", &ParsedCard::jobTitle},
-      {"X-OUTL-MANAGERNAME", &ParsedCard::managerName},
-      {"X-MS-MANAGER", &ParsedCard::managerName},
-      {"X-OUTL-ASSISTANTNAME", &ParsedCard::assistantName},
-      {"X-MS-ASSISTANT", &ParsedCard::assistantName},
-      {"X-OUTL-SPOUSE", &ParsedCard::spouse},
-      {"X-MS-SPOUSE", &ParsedCard::spouse},
-      {"X-OUTL-NMSERVER", &ParsedCard::netMeetingServer},
-      {"X-OUTL-NMALIAS", &ParsedCard::netMeetingAlias},
-      {"X-OUTL-IFBADDRESS", &ParsedCard::freeBusyAddress},
-  };
-  struct Handler {
-    const char* name;
+  // What a property does: fill a text that keeps its first value, or run its handler.
+  struct Action {
+    std::basic_string<WCHAR> ParsedCard::*kept;
     void (CvCardImport::*run)();
   };
-  static constexpr Handler kHandlers[] = {
-      {"N", &CvCardImport::doN},
-      {"ORG", &CvCardImport::doORG},
-      {"BDAY", &CvCardImport::doBDAY},
-      {"ADR", &CvCardImport::doADR},
-      {"TEL", &CvCardImport::doTEL},
-      {"EMAIL", &CvCardImport::doEMAIL},
-      {"NOTE", &CvCardImport::doNOTE},
-      {"X-OUTL-IMADDRESS", &CvCardImport::doIMADDRESS},
-      {"X-MS-IMADDRESS", &CvCardImport::doIMADDRESS},
-      {"X-OUTL-CATEGORIES", &CvCardImport::doCATEGORIES},
-      {"CATEGORIES", &CvCardImport::doCATEGORIES},
-      {"X-OUTL-ANNIVERSARY", &CvCardImport::doANNIVERSARY},
-      {"X-MS-ANNIVERSARY", &CvCardImport::doANNIVERSARY},
-      {"URL", &CvCardImport::doURL},
-      {"CLASS", &CvCardImport::doCLASS},
-      {"X-OUTL-CLASS", &CvCardImport::doCLASS},
-      {"PHOTO", &CvCardImport::doPHOTO},
+  static const std::unordered_map<std::string_view, Action> kActions = {
+      {"FN", {&ParsedCard::fullName, nullptr}},
+      {"NICKNAME", {&ParsedCard::nickName, nullptr}},
+      {"ROLE", {&ParsedCard::profession, nullptr}},
+      {"TITLE", {&ParsedCard::jobTitle, nullptr}},
+      {"X-OUTL-MANAGERNAME", {&ParsedCard::managerName, nullptr}},
+      {"X-MS-MANAGER", {&ParsedCard::managerName, nullptr}},
+      {"X-OUTL-ASSISTANTNAME", {&ParsedCard::assistantName, nullptr}},
+      {"X-MS-ASSISTANT", {&ParsedCard::assistantName, nullptr}},
+      {"X-OUTL-SPOUSE", {&ParsedCard::spouse, nullptr}},
+      {"X-MS-SPOUSE", {&ParsedCard::spouse, nullptr}},
+      {"X-OUTL-NMSERVER", {&ParsedCard::netMeetingServer, nullptr}},
+      {"X-OUTL-NMALIAS", {&ParsedCard::netMeetingAlias, nullptr}},
+      {"X-OUTL-IFBADDRESS", {&ParsedCard::freeBusyAddress, nullptr}},
+      {"N", {nullptr, &CvCardImport::doN}},
+      {"ORG", {nullptr, &CvCardImport::doORG}},
+      {"BDAY", {nullptr, &CvCardImport::doBDAY}},
+      {"ADR", {nullptr, &CvCardImport::doADR}},
+      {"TEL", {nullptr, &CvCardImport::doTEL}},
+      {"EMAIL", {nullptr, &CvCardImport::doEMAIL}},
+      {"NOTE", {nullptr, &CvCardImport::doNOTE}},
+      {"X-OUTL-IMADDRESS", {nullptr, &CvCardImport::doIMADDRESS}},
+      {"X-MS-IMADDRESS", {nullptr, &CvCardImport::doIMADDRESS}},
+      {"X-OUTL-CATEGORIES", {nullptr, &CvCardImport::doCATEGORIES}},
+      {"CATEGORIES", {nullptr, &CvCardImport::doCATEGORIES}},
+      {"X-OUTL-ANNIVERSARY", {nullptr, &CvCardImport::doANNIVERSARY}},
+      {"X-MS-ANNIVERSARY", {nullptr, &CvCardImport::doANNIVERSARY}},
+      {"URL", {nullptr, &CvCardImport::doURL}},
+      {"CLASS", {nullptr, &CvCardImport::doCLASS}},
+      {"X-OUTL-CLASS", {nullptr, &CvCardImport::doCLASS}},
+      {"PHOTO", {nullptr, &CvCardImport::doPHOTO}},
   };
-  for (const KeptText& kept : kKeptTexts) {
-    if (m_name == kept.name) return doKeptText(m_card.*kept.field);
-  }
-  for (const Handler& handler : kHandlers) {
-    if (m_name == handler.name) return (this->*handler.run)();
+  const auto found = kActions.find(m_name);
+  if (found != kActions.end()) {
+    if (found->second.kept) return doKeptText(m_card.*found->second.kept);
+    return (this->*found->second.run)();
   }
   if (m_name.compare(0, 8, "X-SKYPE-") == 0) m_foreignCard = true;
   _NoteUnmapped();

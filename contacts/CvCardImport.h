@@ -130,7 +130,9 @@ class CvCardImport {
   std::basic_string<WCHAR> _ReadText();
   bool _ReadTextValue(std::basic_string<WCHAR>& value);
   void _SkipValue();
-  std::basic_string<WCHAR> _Unescape(const std::basic_string<WCHAR>& text, bool structured) const;
+  std::basic_string<WCHAR> _Unescape(std::basic_string_view<WCHAR> text, bool structured) const;
+  // The text without white space (" \t\r\n\v\f") at either end.
+  static std::basic_string_view<WCHAR> _Trimmed(const std::basic_string<WCHAR>& text);
   // Trims and unescapes the text into the field unless that leaves it empty.
   bool _StoreValue(std::basic_string<WCHAR>& field, const std::basic_string<WCHAR>& text,
                    bool structured) const;
@@ -207,9 +209,12 @@ class CvCardImport {
   std::string m_name;
   std::string m_param;
   std::vector<std::string> m_types;
-  // The CHARSET of the current property, and whether the encodings list knows it.
+  // The CHARSET of the current property, its code page (kNoConversion when the encodings
+  // list does not know it), and whether the converter's current code page is still set
+  // from it.
   std::string m_charset;
-  bool m_charsetKnown = true;
+  int m_codePage = -1;
+  bool m_charsetSet = false;
   UnknownCharsetLog m_unknownCharsets;
   bool m_quotedPrintable = false;
   int m_version = kVCard21;
