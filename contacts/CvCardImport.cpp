@@ -176,6 +176,8 @@ int CvCardImport::_CardVersion() const {
   // every property before it unfolds and unescapes: it is looked for first.
   for (std::size_t at = m_cursor; at < m_text.size();) {
     const std::size_t end = std::min(m_text.find('\n', at), m_text.size());
+    // Leading blanks are skipped as the lines are read.
+    while (at < end && m_text[at] == ' ') ++at;
     const std::string_view line(m_text.data() + at, end - at);
     if (AsciiText::IStartsWith(line, "VERSION:")) return _VersionOf(line.substr(8));
     if (AsciiText::IStartsWith(line, "END:VCARD") || AsciiText::IStartsWith(line, "BEGIN:VCARD"))

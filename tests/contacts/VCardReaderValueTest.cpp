@@ -157,9 +157,12 @@ TEST_F(VCardReaderFoldingTest, TheVersionHoldsWhereverItsLineStands) {
       "BEGIN:VCARD\r\nN:M\xC3\r\n \xBCller\\, Jr.;Anna;;;\r\nNOTE:a\\nb\\\\c\r\n"
       "TEL;TYPE=CELL:+49 170\r\n  1\r\nVERSION:3.0\r\nEND:VCARD\r\n"
       // The next card has no VERSION at all: it is 2.1 again.
-      "BEGIN:VCARD\r\nNOTE:a\\nb\r\nEND:VCARD\r\n";
+      "BEGIN:VCARD\r\nNOTE:a\\nb\r\nEND:VCARD\r\n"
+      // An indented VERSION is read as the lines are.
+      "BEGIN:VCARD\r\n  VERSION:3.0\r\nNOTE:e\\nf\r\nEND:VCARD\r\n";
   const std::vector<ParsedCard> cards = Parse(kde);
-  ASSERT_EQ(cards.size(), 2u);
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_EQ(cards[2].notes, u"e\r\nf");
   EXPECT_EQ(cards[0].lastName, u"M\u00FCller, Jr.");
   EXPECT_EQ(cards[0].firstName, u"Anna");
   EXPECT_EQ(cards[0].notes, u"a\r\nb\\c");
