@@ -131,6 +131,7 @@ void CvCalImport::_LoadText(std::string bytes, const char* fileName, bool logNul
   m_text.swap(decoded.text);
   m_converted = decoded.converted;
   m_fileName = fileName ? fileName : "";
+  m_unknownCharsets.Forget();
   m_reader.Init(m_text.data(), m_text.size());
 }
 
@@ -241,7 +242,7 @@ bool CvCalImport::_ReadText(std::basic_string<WCHAR>& text, bool unescape, bool 
   return true;
 }
 
-std::basic_string<WCHAR> CvCalImport::_DecodeText(const std::string& raw, bool unescape) const {
+std::basic_string<WCHAR> CvCalImport::_DecodeText(const std::string& raw, bool unescape) {
   const bool quotedPrintable = m_encoding == ContentLineReader::kQuotedPrintable;
   // Only quoted-printable text is decoded into bytes of its own; other text is read
   // where it stands, so that a long value is not held once more.
@@ -257,7 +258,8 @@ std::basic_string<WCHAR> CvCalImport::_DecodeText(const std::string& raw, bool u
   // Converted text is ANSI already; quoted-printable bytes were never touched by that
   // conversion and still stand in their charset.
   const std::string charset = m_converted && !quotedPrintable ? std::string() : m_charset;
-  g_CharConverter->SetCurrentByCharset(charset.c_str());
+  if (g_CharConverter->SetCurrentByCharset(charset.c_str()) == DovantCharConverter::kNoConversion)
+    m_unknownCharsets.Tell(charset, "CvCalImport::_DecodeText", m_fileName);
   std::basic_string<WCHAR> text;
   {
     _bstr_t wide;

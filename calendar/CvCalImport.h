@@ -24,7 +24,11 @@
 #include "calendar/CvCalFilter.h"
 #include "calendar/ParsedEvent.h"
 #include "calendar/TimezoneStruct.h"
+<<<<<<< HEAD
 #include "calendar/VTimezoneBuilder.h"
+=======
+#include "contacts/UnknownCharsetLog.h"
+>>>>>>> contacts32
 #include "outlook/Application.h"
 #include "outlook/outlook.h"
 #include "redemption/redemption.h"
@@ -306,7 +310,7 @@ class CvCalImport {
   bool _ParseDuration(std::string_view text, int& minutes) const;
   // The value of the current line after its parameters, decoded to UTF-16.
   bool _ReadText(std::basic_string<WCHAR>& text, bool unescape, bool logParams);
-  std::basic_string<WCHAR> _DecodeText(const std::string& raw, bool unescape) const;
+  std::basic_string<WCHAR> _DecodeText(const std::string& raw, bool unescape);
   std::string _FormatLangMessage(const std::string& text) const;
   std::string _StripMailto(const std::string& value) const;
   void _ReadAddressParams(const char* prop);
@@ -350,6 +354,7 @@ class CvCalImport {
   int m_format = kICal20;
   int m_encoding = ContentLineReader::kNone;
   std::string m_charset;
+  UnknownCharsetLog m_unknownCharsets;
   TimezoneStruct m_defaultZone{};
   std::string m_defaultZoneName;
 

@@ -542,6 +542,11 @@ void CvCardExport::addFN() {
     if (!m_text.empty()) m_text += u' ';
     m_text += BstrView(part);
   }
+  // A contact known only by its full name (a card with FN and no N) is still that person.
+  if (OnlyOf(m_text, u" \t")) {
+    const _bstr_t fullName = m_contact->GetFullName();
+    if (!IsBlank(fullName)) m_text.assign(BstrView(fullName));
+  }
   if (m_format != kVCard30) {
     _WriteTextProperty("FN", MakeBstr(m_text));
     return;

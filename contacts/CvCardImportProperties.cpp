@@ -86,15 +86,6 @@ bool SameLabel(const std::basic_string<WCHAR>& left, const std::basic_string<WCH
 
 }  // namespace
 
-void CvCardImport::doVERSION() {
-  m_version = _RestStartsWith(":3.0") ? kVCard30 : kVCard21;
-  if (!_RestStartsWith(":4.0")) return;
-  // 4.0 folds and escapes as 3.0 does; its other novelties are not read.
-  m_version = kVCard30;
-  g_LogTimer.War("CvCardImport::doVERSION", 0, "vCard 4.0 is read as vCard 3.0 in file(%s)",
-                 m_fileName.c_str());
-}
-
 void CvCardImport::doN() {
   std::basic_string<WCHAR> value;
   if (!_ReadTextValue(value)) return;
@@ -106,16 +97,47 @@ void CvCardImport::doN() {
 
 void CvCardImport::doKeptText(std::basic_string<WCHAR>& field) {
   std::basic_string<WCHAR> value;
-  if (!_ReadTextValue(value) || !field.empty()) return;
-  _StoreValue(field, value, false);
+  if (_ReadTextValue(value)) _StoreOrDrop(field, value);
+}
+
+void CvCardImport::_StoreOrDrop(std::basic_string<WCHAR>& field,
+                                const std::basic_string<WCHAR>& text) {
+  std::basic_string<WCHAR> value;
+  if (!_StoreValue(value, text, false) || value == field) return;
+  if (field.empty()) {
+    field = std::move(value);
+  } else {
+    m_dropped.push_back({_PropertyText(), std::move(value)});
+  }
+}
+
+void CvCardImport::doNOTE() {
+  std::basic_string<WCHAR> value;
+  std::basic_string<WCHAR> note;
+  if (!_ReadTextValue(value) || !_StoreValue(note, value, false)) return;
+  // A card may carry several notes; all of them are the contact's, each once.
+  std::basic_string<WCHAR>& notes = m_card.notes;
+  if (notes.empty()) {
+    notes = std::move(note);
+  } else if (notes.find(note) == std::basic_string<WCHAR>::npos) {
+    notes += u"\r\n\r\n" + note;
+  }
 }
 
 void CvCardImport::doORG() {
   std::basic_string<WCHAR> value;
   if (!_ReadTextValue(value)) return;
-  if (!m_card.companyName.empty() || !m_card.department.empty()) return;
-  std::basic_string<WCHAR>* const fields[] = {&m_card.companyName, &m_card.department};
+  std::basic_string<WCHAR> company;
+  std::basic_string<WCHAR> department;
+  std::basic_string<WCHAR>* const fields[] = {&company, &department};
   _StoreParts(value, fields, 2);
+  if (company.empty() && department.empty()) return;
+  if (m_card.companyName.empty() && m_card.department.empty()) {
+    m_card.companyName = std::move(company);
+    m_card.department = std::move(department);
+  } else if (company != m_card.companyName || department != m_card.department) {
+    m_dropped.push_back({_PropertyText(), AsciiText::Trim(value, AsciiText::kWhiteSpace)});
+  }
 }
 
 void CvCardImport::doBDAY() { _ReadDate(m_card.birthday); }
@@ -291,31 +313,49 @@ bool CvCardImport::_HoldsEmail(const std::basic_string<WCHAR>& address) const {
 
 void CvCardImport::doURL() {
   std::basic_string<WCHAR> value;
-  if (!_ReadTextValue(value)) return;
-  const bool personal = _HasType("HOME") && !_HasType("WORK");
-  _StoreValue(personal ? m_card.personalHomePage : m_card.businessHomePage, value, false);
+  std::basic_string<WCHAR> url;
+  if (!_ReadTextValue(value) || !_StoreValue(url, value, false)) return;
+  std::basic_string<WCHAR>& business = m_card.businessHomePage;
+  std::basic_string<WCHAR>& personal = m_card.personalHomePage;
+  if (url == business || url == personal) return;
+  const bool home = _HasType("HOME") && !_HasType("WORK");
+  // A further page without HOME still has the personal one when that is free.
+  std::basic_string<WCHAR>* const field =
+      home ? &personal : (business.empty() ? &business : &personal);
+  if (field->empty()) {
+    *field = std::move(url);
+  } else {
+    m_dropped.push_back({_PropertyText(), std::move(url)});
+  }
 }
 
 void CvCardImport::doCATEGORIES() {
   std::basic_string<WCHAR> value;
-  if (!_ReadTextValue(value) || !m_card.categories.empty()) return;
-  if (!_StoreValue(m_card.categories, value, false) || m_version != kVCard30) return;
-  const std::basic_string<WCHAR> separator = GetListSeparatorW();
-  std::basic_string<WCHAR> joined;
-  for (const WCHAR c : m_card.categories) {
-    if (c == u',') {
-      joined += separator;
-    } else {
-      joined += c;
+  std::basic_string<WCHAR> categories;
+  if (!_ReadTextValue(value) || !_StoreValue(categories, value, false)) return;
+  if (m_version == kVCard30) {
+    const std::basic_string<WCHAR> separator = GetListSeparatorW();
+    std::basic_string<WCHAR> joined;
+    for (const WCHAR c : categories) {
+      if (c == u',') {
+        joined += separator;
+      } else {
+        joined += c;
+      }
     }
+    categories = std::move(joined);
   }
-  m_card.categories = std::move(joined);
+  if (m_card.categories.empty()) {
+    m_card.categories = std::move(categories);
+  } else if (categories != m_card.categories) {
+    m_dropped.push_back({_PropertyText(), std::move(categories)});
+  }
 }
 
 void CvCardImport::doIMADDRESS() {
   std::basic_string<WCHAR> value;
-  if (!_ReadTextValue(value) || m_outlookVersion == 9 || !m_card.imAddress.empty()) return;
-  _StoreValue(m_card.imAddress, value, false);
+  if (!_ReadTextValue(value) || m_outlookVersion == 9) return;
+  _StoreOrDrop(m_card.imAddress, value);
 }
 
 void CvCardImport::doCLASS() {
@@ -395,7 +435,7 @@ bool CvCardImport::_ReadPhotoParams(const std::string& line, bool& haveEncoding)
 
 bool CvCardImport::_NextParam(std::string& name, std::string& value) {
   if (m_pos >= m_line.size() || m_line[m_pos] != ';') return false;
-  std::size_t end = m_line.find_first_of(";:", m_pos + 1);
+  std::size_t end = _ParameterEnd(m_line, m_pos + 1);
   if (end == std::string::npos) end = m_line.size();
   const std::string_view parameter(m_line.data() + m_pos + 1, end - m_pos - 1);
   const std::size_t equals = parameter.find('=');
@@ -474,12 +514,25 @@ void CvCardImport::_ForgetLabelFullName() {
   }
 }
 
-void CvCardImport::_LogDroppedValues() const {
-  if (m_dropped.empty() && m_droppedPictureBytes == 0) return;
+std::string CvCardImport::_CardLabel() const {
   std::basic_string<WCHAR> name = m_card.fullName;
   if (name.empty()) name = m_card.JoinedName();
   if (name.empty()) name = m_card.companyName;
-  const std::string card = WideToAnsi(name);
+  return WideToAnsi(name);
+}
+
+void CvCardImport::_LogUnmapped() const {
+  if (m_unmapped.empty()) return;
+  std::string names;
+  for (const std::string& name : m_unmapped) names += (names.empty() ? "" : ", ") + name;
+  g_LogTimer.Inf(1, "CvCardImport::ParseCards",
+                 "card(%s) in file(%s): no contact field takes %s; not imported",
+                 _CardLabel().c_str(), m_fileName.c_str(), names.c_str());
+}
+
+void CvCardImport::_LogDroppedValues() const {
+  if (m_dropped.empty() && m_droppedPictureBytes == 0) return;
+  const std::string card = _CardLabel();
   if (m_droppedPictureBytes > 0) {
     g_LogTimer.War(kPhotoTag, 0,
                    "PHOTO of card(%s) in file(%s) holds %zu bytes, more than the %zu of any "

@@ -11,13 +11,15 @@ constexpr unsigned char kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
 
 int ReplaceNuls(std::string& text) {
   int count = 0;
-  for (char& c : text) {
-    if (c == '\0') {
-      c = ' ';
-      ++count;
-    }
+  for (std::size_t at = text.find('\0'); at != std::string::npos; at = text.find('\0', at + 1)) {
+    text[at] = ' ';
+    ++count;
   }
   return count;
+}
+
+bool IsLoneReturn(const std::string& text, std::size_t at) {
+  return at + 1 == text.size() || text[at + 1] != '\n';
 }
 
 }  // namespace
@@ -109,10 +111,10 @@ bool VCardReaderDecoder::_WideToAnsi(const std::basic_string<WCHAR>& wide, Resul
 }
 
 void VCardReaderDecoder::_AddMissingLineFeeds(std::string& text) {
+  // Most files have none: they are looked for from one CR to the next.
   std::size_t lone = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) ++lone;
-  }
+  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
+    lone += IsLoneReturn(text, at);
   if (lone == 0) return;
   std::string mended;
   mended.reserve(text.size() + lone);
