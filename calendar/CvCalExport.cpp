@@ -1,5 +1,6 @@
 #include "calendar/CvCalExport.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -74,10 +75,6 @@ const char* RoleText(long type) {
     default:
       return "";
   }
-}
-
-bool SameDay(const COleDateTime& a, const COleDateTime& b) {
-  return a.GetYear() == b.GetYear() && a.GetMonth() == b.GetMonth() && a.GetDay() == b.GetDay();
 }
 
 // The date of day with the hour and minute of time, seconds 0.
@@ -275,6 +272,7 @@ int CvCalExport::_WriteVEVENT() {
   std::string& out = m_eventText;
   m_allDay = format == kICalendar20 && m_item->GetAllDayEvent() != VARIANT_FALSE;
   const COleDateTime start(m_item->GetStart());
+  m_changed.clear();
   out += "BEGIN:VEVENT\r\n";
   if (m_item->GetMeetingStatus() != Outlook::olNonMeeting) _WriteOrganizerAndAttendees();
   _WriteCategories();
@@ -284,13 +282,7 @@ int CvCalExport::_WriteVEVENT() {
   _WriteTextValue("DESCRIPTION", m_safeItem->GetBody());
   if (m_item->GetReminderSet() != VARIANT_FALSE) _WriteReminder(start);
   _WriteEventTime("DTEND", COleDateTime(m_item->GetEnd()));
-  if (format == kICalendar20) {
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    out += "DTSTAMP:";
-    out += _FormatDateTime(COleDateTime(now), false, true, true);
-    _EndLine(out);
-  }
+  if (format == kICalendar20) _WriteStamp();
   _WriteEventTime("DTSTART", start);
   _WriteTextValue("LOCATION", m_item->GetLocation());
   const long importance = m_item->GetImportance();
@@ -303,11 +295,11 @@ int CvCalExport::_WriteVEVENT() {
   out += "TRANSP:";
   out += format == kVCalendar10 ? (free ? "1" : "0") : (free ? "TRANSPARENT" : "OPAQUE");
   _EndLine(out);
-  std::string uid = GetMeetingUID();
-  if (uid.empty() && format == kICalendar20) uid = _NewMeetingUID();
-  if (!uid.empty()) {
+  m_uid = GetMeetingUID();
+  if (m_uid.empty() && format == kICalendar20) m_uid = _NewMeetingUID();
+  if (!m_uid.empty()) {
     out += "UID:";
-    out += uid;
+    out += m_uid;
     _EndLine(out);
   }
   if (format == kICalendar20) {
@@ -316,7 +308,16 @@ int CvCalExport::_WriteVEVENT() {
     out += text;
   }
   out += "END:VEVENT\r\n";
+  _WriteChangedOccurrences();
   return 0;
+}
+
+void CvCalExport::_WriteStamp() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  m_eventText += "DTSTAMP:";
+  m_eventText += _FormatDateTime(COleDateTime(now), false, true, true);
+  _EndLine(m_eventText);
 }
 
 void CvCalExport::_WriteOrganizerAndAttendees() {
@@ -407,8 +408,12 @@ void CvCalExport::_WriteReminder(const COleDateTime& start) {
 void CvCalExport::_WriteEventTime(const char* name, const COleDateTime& local) {
   std::string& out = m_eventText;
   out += name;
-  if (m_allDay) out += ";VALUE=DATE";
-  _AppendZoneParameter();
+  // A date belongs to no zone.
+  if (m_allDay) {
+    out += ";VALUE=DATE";
+  } else {
+    _AppendZoneParameter();
+  }
   out += ':';
   out += _EventTimeText(_EventTime(local));
   _EndLine(out);
@@ -614,43 +619,49 @@ void CvCalExport::_WriteExceptionDates(const Outlook::RecurrencePatternPtr& patt
   if (count < 1) return;
   const char separator = m_format == kVCalendar10 ? ';' : ',';
   const COleDateTime startTime(pattern->GetStartTime());
-  std::string excluded(1, separator);
-  std::string added;
+  const COleDateTime eventStart = _EventTime(COleDateTime(m_item->GetStart()));
+  std::string excluded;
   for (long i = 1; i <= count; ++i) {
     const Outlook::ExceptionPtr exception = exceptions->Item(_variant_t(i));
     const COleDateTime original(exception->GetOriginalDate());
-    const bool deleted = exception->GetDeleted() != VARIANT_FALSE;
-    COleDateTime newStart;
-    if (!deleted) {
-      newStart = COleDateTime(exception->GetAppointmentItem()->GetStart());
-      // Changed in place: the occurrence stands where the rule puts it, and readers
-      // that drop excluded dates would lose it.
-      if (newStart == original) continue;
+    const COleDateTime scheduled = _ScheduledTime(original, startTime, eventStart);
+    if (exception->GetDeleted() == VARIANT_FALSE) {
+      const Outlook::_AppointmentItemPtr occurrence = exception->GetAppointmentItem();
+      // Changed in nothing a calendar file carries: the rule's occurrence says it all.
+      if (!_IsChanged(occurrence, original)) continue;
+      m_changed.push_back({scheduled, occurrence});
+      // iCalendar's override takes the occurrence's place. vCalendar 1.0 has none: the
+      // series leaves the occurrence out and it follows as an event of its own.
+      if (m_format == kICalendar20) continue;
     }
-    // Both in the time the event is written in: the zone's wall clock, or local time.
-    const COleDateTime scheduled =
-        _EventTime(!m_zoneName.empty() && !deleted ? original : AtTimeOf(original, startTime));
-    _ListExceptionDate(excluded, separator, scheduled);
-    if (deleted) continue;
-    const COleDateTime moved = _EventTime(newStart);
-    const std::string movedText = _EventTimeText(moved);
-    if (!added.empty()) added += separator;
-    added += movedText;
-    // Moved to another day: the regular time of that day goes too, unless the occurrence
-    // now stands there (always so for the dates of an all-day series): readers drop the
-    // excluded dates from the added ones.
-    const COleDateTime regular = AtTimeOf(moved, scheduled);
-    if (!SameDay(moved, scheduled) && _EventTimeText(regular) != movedText)
-      _ListExceptionDate(excluded, separator, regular);
+    if (!excluded.empty()) excluded += separator;
+    excluded += _EventTimeText(scheduled);
   }
-  _WriteDateList("EXDATE", excluded.size() > 1 ? excluded.substr(1, excluded.size() - 2) : "");
-  _WriteDateList("RDATE", added);
+  _WriteDateList("EXDATE", excluded);
 }
 
-void CvCalExport::_ListExceptionDate(std::string& list, char separator,
-                                     const COleDateTime& eventTime) {
-  const std::string text = separator + _EventTimeText(eventTime) + separator;
-  if (list.find(text) == std::string::npos) list.append(text, 1, std::string::npos);
+COleDateTime CvCalExport::_ScheduledTime(const COleDateTime& original,
+                                         const COleDateTime& startTime,
+                                         const COleDateTime& eventStart) const {
+  const COleDateTime local = AtTimeOf(original, startTime);
+  if (m_zoneName.empty()) return local;
+  // The series keeps its time of day on its own zone's clock; the local time of day
+  // differs by an hour in the weeks where the two zones' daylight saving differ.
+  return AtTimeOf(_EventTime(local), eventStart);
+}
+
+bool CvCalExport::_IsChanged(const Outlook::_AppointmentItemPtr& occurrence,
+                             const COleDateTime& original) {
+  const COleDateTime start(occurrence->GetStart());
+  if (start != original) return true;
+  const COleDateTimeSpan length = COleDateTime(occurrence->GetEnd()) - start;
+  const COleDateTimeSpan seriesLength =
+      COleDateTime(m_item->GetEnd()) - COleDateTime(m_item->GetStart());
+  if (std::llround(length.GetTotalSeconds()) != std::llround(seriesLength.GetTotalSeconds()))
+    return true;
+  return BstrView(occurrence->GetSubject()) != BstrView(m_item->GetSubject()) ||
+         BstrView(occurrence->GetLocation()) != BstrView(m_item->GetLocation()) ||
+         BstrView(occurrence->GetBody()) != BstrView(m_safeItem->GetBody());
 }
 
 void CvCalExport::_WriteDateList(const char* name, const std::string& dates) {

@@ -17,6 +17,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "addin/OutputFile.h"
 #include "addin/WrittenFilesMap.h"
@@ -169,12 +170,27 @@ class CvCalExport {
   void _WriteVTIMEZONE(const TimezoneStruct& zone, const std::string& name);
   // A zone name no other zone of the file has.
   std::string _UniqueZoneName(const std::string& name) const;
-  // RRULE, then EXDATE and RDATE of the exceptions.
+  // RRULE, then EXDATE of the deleted occurrences (and in vCalendar 1.0 of the changed
+  // ones); the changed occurrences are kept for _WriteChangedOccurrences.
   void _WriteRecurrence();
   void _WriteExceptionDates(const Outlook::RecurrencePatternPtr& pattern);
-  // Adds the date (in the event's time) to the list unless it is there already.
-  void _ListExceptionDate(std::string& list, char separator, const COleDateTime& eventTime);
+  // Where the rule puts the occurrence scheduled on original's day, in the event's time:
+  // startTime is the pattern's local start time, eventStart the series' first start in
+  // the event's time.
+  COleDateTime _ScheduledTime(const COleDateTime& original, const COleDateTime& startTime,
+                              const COleDateTime& eventStart) const;
+  // True when the occurrence's start, length, subject, location or body differ from
+  // the series'.
+  bool _IsChanged(const Outlook::_AppointmentItemPtr& occurrence, const COleDateTime& original);
   void _WriteDateList(const char* name, const std::string& dates);
+  // After the series' event: each changed occurrence, as an override of the series'
+  // UID (iCalendar 2.0) or as an event of its own (vCalendar 1.0).
+  void _WriteChangedOccurrences();
+  void _WriteOverride(const COleDateTime& scheduled,
+                      const Outlook::_AppointmentItemPtr& occurrence);
+  void _WriteOccurrenceEvent(const Outlook::_AppointmentItemPtr& occurrence);
+  // "DTSTAMP:" and the current time in UTC.
+  void _WriteStamp();
   // ";TZID=" and the quoted zone name, for an iCalendar time of a zoned event.
   void _AppendZoneParameter();
 
@@ -215,6 +231,14 @@ class CvCalExport {
   std::map<std::string, TimezoneStruct> m_zoneMap;
   // The current item is written as an all-day event (iCalendar 2.0 only).
   bool m_allDay = false;
+  // The UID the current item's event was written with; "" for none.
+  std::string m_uid;
+  // The changed occurrences of the current series, by where the rule puts them.
+  struct ChangedOccurrence {
+    COleDateTime scheduled;
+    Outlook::_AppointmentItemPtr occurrence;
+  };
+  std::vector<ChangedOccurrence> m_changed;
 
   Outlook::_AppointmentItemPtr m_item;
   Redemption::ISafeAppointmentItemPtr m_safeItem;

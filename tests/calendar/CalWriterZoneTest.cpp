@@ -134,10 +134,12 @@ TEST_F(CalWriterZoneTest, OneVCalendarFileWritesEverySeriesInTheSystemZonesLocal
   EXPECT_EQ(LinesStarting(text, "TZ:"), std::vector<std::string>{"TZ:+01:00"});
   EXPECT_EQ(LinesStarting(text, "DAYLIGHT:"),
             std::vector<std::string>{"DAYLIGHT:TRUE;+02:00;19800330T020000;19801026T030000;;"});
-  // 09:00 in New York is 15:00 in Central Europe; the single event stays in UTC.
+  // 09:00 in New York is 15:00 in Central Europe; the single event and the changed
+  // occurrences, events of their own, stay in UTC.
   EXPECT_EQ(EventLines(text, "DTSTART"),
             (std::vector<std::string>{"DTSTART:20260610T150000", "DTSTART:20260302T100000",
-                                      "DTSTART:20260504T080000Z"}));
+                                      "DTSTART:20260317T140000Z", "DTSTART:20260330T093000Z",
+                                      "DTSTART:20260401T080000Z", "DTSTART:20260504T080000Z"}));
 }
 
 TEST_F(CalWriterZoneTest, OneVCalendarFileWithoutTheSystemZoneIsAllUtc) {
