@@ -282,6 +282,27 @@ TEST_F(CalRoundTripTest, AnAllDaySeriesReadsBackItsDeletedAndMovedDays) {
   }
 }
 
+TEST_F(CalRoundTripTest, MonthEndsReadBackAsTheSameOutlookPattern) {
+  LoadCalendar(
+      R"({"Subject": "Month end", "Start": "2027-01-31T10:00:00", "End": "2027-01-31T11:00:00",
+      "RecurrencePattern": {"RecurrenceType": 2, "Interval": 1, "DayOfMonth": 31,
+        "PatternStartDate": "2027-01-31", "NoEndDate": false, "Occurrences": 6,
+        "StartTime": "10:00:00", "Duration": 60}},
+    {"Subject": "Leap day", "Start": "2028-02-29T10:00:00", "End": "2028-02-29T11:00:00",
+      "RecurrencePattern": {"RecurrenceType": 5, "Interval": 12, "DayOfMonth": 29,
+        "MonthOfYear": 2, "PatternStartDate": "2028-02-29", "NoEndDate": true,
+        "StartTime": "10:00:00", "Duration": 60}})");
+  for (const int format : {k10, k20}) {
+    // PENDING: the reader takes "BYMONTHDAY=28,...;BYSETPOS=-1" back as the day it ends
+    // with only once it knows the form; until then the iCalendar half is skipped.
+    if (format == k20) GTEST_SKIP() << "the reader does not read the month-end form yet";
+    for (const std::string subject : {"Month end", "Leap day"}) {
+      SCOPED_TRACE(subject + (format == k10 ? " (1.0)" : " (2.0)"));
+      Compare(Appointment(subject), ReadBack(subject, format, calwriter::kCalendar), format);
+    }
+  }
+}
+
 TEST_F(CalRoundTripTest, MeetingIdentifierReadsBack) {
   const char* id =
       "040000008200E00074C5B7101A82E00800000000C0DE5A1F2C4BD801000000000000000010000000D2A3A4B4C6B1"

@@ -203,6 +203,27 @@ std::vector<std::string> OwnEvents(const std::vector<Seen>& events) {
   return own;
 }
 
+// Monthly series on the 31st and on the 30th, as Outlook holds them: on the last day
+// of the months that lack the day.
+std::string MonthEndSeriesJson() {
+  return R"({"Subject": "Month end", "Start": "2027-01-31T10:00:00", "End": "2027-01-31T11:00:00",
+      "RecurrencePattern": {"RecurrenceType": 2, "Interval": 1, "DayOfMonth": 31,
+        "PatternStartDate": "2027-01-31", "NoEndDate": false, "Occurrences": 6,
+        "StartTime": "10:00:00", "Duration": 60}},
+    {"Subject": "Thirtieth", "Start": "2027-01-30T10:00:00", "End": "2027-01-30T11:00:00",
+      "RecurrencePattern": {"RecurrenceType": 2, "Interval": 1, "DayOfMonth": 30,
+        "PatternStartDate": "2027-01-30", "NoEndDate": false, "Occurrences": 3,
+        "StartTime": "10:00:00", "Duration": 60}})";
+}
+
+// The occurrences (UTC) of MonthEndSeriesJson()'s series.
+std::vector<std::string> MonthEnds(const std::string& subject) {
+  if (subject == "Thirtieth")
+    return {"2027-01-30T09:00:00Z", "2027-02-28T09:00:00Z", "2027-03-30T08:00:00Z"};
+  return {"2027-01-31T09:00:00Z", "2027-02-28T09:00:00Z", "2027-03-31T08:00:00Z",
+          "2027-04-30T08:00:00Z", "2027-05-31T08:00:00Z", "2027-06-30T08:00:00Z"};
+}
+
 // The days of AllDaySeriesJson().
 std::vector<std::string> AllDaySeriesDays() {
   return {"DATE:2026-07-06", "DATE:2026-07-22", "DATE:2026-07-27", "DATE:2026-08-03",
@@ -318,6 +339,17 @@ TEST_F(CalWriterIndependentTest, PythonLeavesOutTheDeletedAndMovedDaysOfAnAllDay
     GTEST_SKIP() << "python3-icalendar or python3-dateutil is missing: no python check";
   ASSERT_EQ(events.count("Holiday"), 1u);
   EXPECT_EQ(events.at("Holiday").occurrences, AllDaySeriesDays());
+}
+
+TEST_F(CalWriterIndependentTest, PythonFindsTheMonthEndsOutlookShows) {
+  LoadCalendar(MonthEndSeriesJson());
+  for (const char* subject : {"Month end", "Thirtieth"}) {
+    const std::map<std::string, Seen> events = PythonReading(ItemFile(subject, k20), "ends.ics");
+    if (m_pythonMissing)
+      GTEST_SKIP() << "python3-icalendar or python3-dateutil is missing: no python check";
+    ASSERT_EQ(events.count(subject), 1u);
+    EXPECT_EQ(events.at(subject).occurrences, MonthEnds(subject)) << subject;
+  }
 }
 
 TEST_F(CalWriterIndependentTest, VobjectReadsEveryCategoryOfTheList) {
@@ -495,6 +527,18 @@ TEST_F(CalWriterIndependentTest, LibicalLeavesOutTheDeletedAndMovedDaysOfAnAllDa
   const std::map<std::string, Seen> events = BySummary(reading.Events());
   ASSERT_EQ(events.count("Holiday"), 1u);
   EXPECT_EQ(events.at("Holiday").occurrences, AllDaySeriesDays());
+}
+
+TEST_F(CalWriterIndependentTest, LibicalFindsTheMonthEndsOutlookShows) {
+  LoadCalendar(MonthEndSeriesJson());
+  for (const char* subject : {"Month end", "Thirtieth"}) {
+    const std::string text = ItemFile(subject, k20);
+    const LibicalReading reading(icalparser_parse_string(text.c_str()));
+    ASSERT_NE(reading.Calendar(), nullptr) << icalerror_strerror(icalerrno);
+    const std::map<std::string, Seen> events = BySummary(reading.Events());
+    ASSERT_EQ(events.count(subject), 1u);
+    EXPECT_EQ(events.at(subject).occurrences, MonthEnds(subject)) << subject;
+  }
 }
 
 TEST_F(CalWriterIndependentTest, LibicalReadsEveryICalendarEvent) {
