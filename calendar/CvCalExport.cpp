@@ -107,6 +107,7 @@ void CvCalExport::SetOutput(const std::string& folder, bool oneFile, bool overwr
 }
 
 bool CvCalExport::BeforeExport() {
+  m_runFiles.clear();
   m_eventText.clear();
   m_header.clear();
   m_pending.clear();
@@ -189,7 +190,10 @@ int CvCalExport::ExportItem() {
     if (result < 0) m_file.Discard();
     m_fileOpen = false;
   }
-  if (result == 0) AddWrittenFile(m_writtenFiles, m_currentFile);
+  if (result == 0) {
+    AddWrittenFile(m_writtenFiles, m_currentFile);
+    m_runFiles.insert(m_currentFile);
+  }
   return result;
 }
 

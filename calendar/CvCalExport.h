@@ -16,6 +16,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,8 @@ class CvCalExport {
 
   // --- The run's output -------------------------------------------------------------
   std::string _MakeFileName();
+  // True when the path is one the run wrote, or, without overwriting, one that exists.
+  bool _IsTaken(const std::string& path) const;
   int _OpenFile();
   // Adds text to what the current item writes.
   void _Write(const std::string& text) { m_pending += text; }
@@ -220,6 +223,11 @@ class CvCalExport {
   OutputFile m_file;
   std::string m_currentFile;
   WrittenFilesMap m_writtenFiles;
+  // The files written since BeforeExport, compared as the file system compares names.
+  struct NoCaseLess {
+    bool operator()(const std::string& left, const std::string& right) const;
+  };
+  std::set<std::string, NoCaseLess> m_runFiles;
   // The label's property tag for the stores of this run; 0 until looked up.
   long m_labelTag = 0;
   bool m_missingSafeItemLogged = false;
