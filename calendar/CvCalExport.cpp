@@ -83,7 +83,19 @@ COleDateTime AtTimeOf(const COleDateTime& day, const COleDateTime& time) {
                       0);
 }
 
+long long Seconds(const COleDateTimeSpan& span) { return std::llround(span.GetTotalSeconds()); }
+
 }  // namespace
+
+bool CvCalExport::_IsChanged(const OwnValues& occurrence, const COleDateTime& original,
+                             const OwnValues& series) {
+  if (occurrence.start != original ||
+      Seconds(occurrence.end - occurrence.start) != Seconds(series.end - series.start))
+    return true;
+  return BstrView(occurrence.subject) != BstrView(series.subject) ||
+         BstrView(occurrence.location) != BstrView(series.location) ||
+         BstrView(occurrence.body) != BstrView(series.body);
+}
 
 CvCalExport::CvCalExport()
     : m_safeItem(
@@ -623,17 +635,18 @@ void CvCalExport::_WriteExceptionDates(const Outlook::RecurrencePatternPtr& patt
   if (count < 1) return;
   const char separator = m_format == kVCalendar10 ? ';' : ',';
   const COleDateTime startTime(pattern->GetStartTime());
-  const COleDateTime eventStart = _EventTime(COleDateTime(m_item->GetStart()));
+  const OwnValues series = _SeriesValues();
+  const COleDateTime eventStart = _EventTime(series.start);
   std::string excluded;
   for (long i = 1; i <= count; ++i) {
     const Outlook::ExceptionPtr exception = exceptions->Item(_variant_t(i));
     const COleDateTime original(exception->GetOriginalDate());
     const COleDateTime scheduled = _ScheduledTime(original, startTime, eventStart);
     if (exception->GetDeleted() == VARIANT_FALSE) {
-      const Outlook::_AppointmentItemPtr occurrence = exception->GetAppointmentItem();
+      OwnValues occurrence = _OccurrenceValues(exception->GetAppointmentItem());
       // Changed in nothing a calendar file carries: the rule's occurrence says it all.
-      if (!_IsChanged(occurrence, original)) continue;
-      m_changed.push_back({scheduled, occurrence});
+      if (!_IsChanged(occurrence, original, series)) continue;
+      m_changed.push_back({scheduled, std::move(occurrence)});
       // iCalendar's override takes the occurrence's place. vCalendar 1.0 has none: the
       // series leaves the occurrence out and it follows as an event of its own.
       if (m_format == kICalendar20) continue;
@@ -654,18 +667,16 @@ COleDateTime CvCalExport::_ScheduledTime(const COleDateTime& original,
   return AtTimeOf(_EventTime(local), eventStart);
 }
 
-bool CvCalExport::_IsChanged(const Outlook::_AppointmentItemPtr& occurrence,
-                             const COleDateTime& original) {
-  const COleDateTime start(occurrence->GetStart());
-  if (start != original) return true;
-  const COleDateTimeSpan length = COleDateTime(occurrence->GetEnd()) - start;
-  const COleDateTimeSpan seriesLength =
-      COleDateTime(m_item->GetEnd()) - COleDateTime(m_item->GetStart());
-  if (std::llround(length.GetTotalSeconds()) != std::llround(seriesLength.GetTotalSeconds()))
-    return true;
-  return BstrView(occurrence->GetSubject()) != BstrView(m_item->GetSubject()) ||
-         BstrView(occurrence->GetLocation()) != BstrView(m_item->GetLocation()) ||
-         BstrView(occurrence->GetBody()) != BstrView(m_safeItem->GetBody());
+CvCalExport::OwnValues CvCalExport::_SeriesValues() {
+  return {COleDateTime(m_item->GetStart()), COleDateTime(m_item->GetEnd()), m_item->GetSubject(),
+          m_item->GetLocation(), m_safeItem->GetBody()};
+}
+
+CvCalExport::OwnValues CvCalExport::_OccurrenceValues(
+    const Outlook::_AppointmentItemPtr& occurrence) {
+  // The occurrence's own body: the safe item sees the series behind an occurrence.
+  return {COleDateTime(occurrence->GetStart()), COleDateTime(occurrence->GetEnd()),
+          occurrence->GetSubject(), occurrence->GetLocation(), occurrence->GetBody()};
 }
 
 void CvCalExport::_WriteDateList(const char* name, const std::string& dates) {

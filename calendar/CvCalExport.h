@@ -182,16 +182,26 @@ class CvCalExport {
   // the event's time.
   COleDateTime _ScheduledTime(const COleDateTime& original, const COleDateTime& startTime,
                               const COleDateTime& eventStart) const;
-  // True when the occurrence's start, length, subject, location or body differ from
-  // the series'.
-  bool _IsChanged(const Outlook::_AppointmentItemPtr& occurrence, const COleDateTime& original);
+  // What an event of its own carries of an occurrence, or of the series' first one.
+  struct OwnValues {
+    COleDateTime start;
+    COleDateTime end;
+    _bstr_t subject;
+    _bstr_t location;
+    _bstr_t body;
+  };
+  OwnValues _SeriesValues();
+  static OwnValues _OccurrenceValues(const Outlook::_AppointmentItemPtr& occurrence);
+  // True when the occurrence's start, length, subject, location or body differ from what
+  // the rule (its original start) and the series give it.
+  static bool _IsChanged(const OwnValues& occurrence, const COleDateTime& original,
+                         const OwnValues& series);
   void _WriteDateList(const char* name, const std::string& dates);
   // After the series' event: each changed occurrence, as an override of the series'
   // UID (iCalendar 2.0) or as an event of its own (vCalendar 1.0).
   void _WriteChangedOccurrences();
-  void _WriteOverride(const COleDateTime& scheduled,
-                      const Outlook::_AppointmentItemPtr& occurrence);
-  void _WriteOccurrenceEvent(const Outlook::_AppointmentItemPtr& occurrence);
+  void _WriteOverride(const COleDateTime& scheduled, const OwnValues& occurrence);
+  void _WriteOccurrenceEvent(const OwnValues& occurrence);
   // "DTSTAMP:" and the current time in UTC.
   void _WriteStamp();
   // ";TZID=" and the quoted zone name, for an iCalendar time of a zoned event.
@@ -244,7 +254,7 @@ class CvCalExport {
   // The changed occurrences of the current series, by where the rule puts them.
   struct ChangedOccurrence {
     COleDateTime scheduled;
-    Outlook::_AppointmentItemPtr occurrence;
+    OwnValues occurrence;
   };
   std::vector<ChangedOccurrence> m_changed;
 

@@ -16,34 +16,32 @@ void CvCalExport::_WriteChangedOccurrences() {
   m_changed.clear();
 }
 
-void CvCalExport::_WriteOverride(const COleDateTime& scheduled,
-                                 const Outlook::_AppointmentItemPtr& occurrence) {
+void CvCalExport::_WriteOverride(const COleDateTime& scheduled, const OwnValues& occurrence) {
   std::string& out = m_eventText;
   out += "BEGIN:VEVENT\r\n";
-  // The occurrence's own body: the safe item sees the series behind an occurrence.
-  _WriteTextValue("DESCRIPTION", occurrence->GetBody());
-  _WriteEventTime("DTEND", COleDateTime(occurrence->GetEnd()));
+  _WriteTextValue("DESCRIPTION", occurrence.body);
+  _WriteEventTime("DTEND", occurrence.end);
   _WriteStamp();
-  _WriteEventTime("DTSTART", COleDateTime(occurrence->GetStart()));
-  _WriteTextValue("LOCATION", occurrence->GetLocation());
+  _WriteEventTime("DTSTART", occurrence.start);
+  _WriteTextValue("LOCATION", occurrence.location);
   _WriteDateList("RECURRENCE-ID", _EventTimeText(scheduled));
-  _WriteTextValue("SUMMARY", occurrence->GetSubject());
+  _WriteTextValue("SUMMARY", occurrence.subject);
   out += "UID:";
   out += m_uid;
   out += "\r\nEND:VEVENT\r\n";
 }
 
-void CvCalExport::_WriteOccurrenceEvent(const Outlook::_AppointmentItemPtr& occurrence) {
+void CvCalExport::_WriteOccurrenceEvent(const OwnValues& occurrence) {
   std::string& out = m_eventText;
   out += "BEGIN:VEVENT\r\n";
-  _WriteTextValue("DESCRIPTION", occurrence->GetBody());
+  _WriteTextValue("DESCRIPTION", occurrence.body);
   // A single event's times are UTC, whatever zone its series is written in.
   out += "DTEND:";
-  out += _FormatDateTime(COleDateTime(occurrence->GetEnd()), false, true, true);
+  out += _FormatDateTime(occurrence.end, false, true, true);
   out += "\r\nDTSTART:";
-  out += _FormatDateTime(COleDateTime(occurrence->GetStart()), false, true, true);
+  out += _FormatDateTime(occurrence.start, false, true, true);
   _EndLine(out);
-  _WriteTextValue("LOCATION", occurrence->GetLocation());
-  _WriteTextValue("SUMMARY", occurrence->GetSubject());
+  _WriteTextValue("LOCATION", occurrence.location);
+  _WriteTextValue("SUMMARY", occurrence.subject);
   out += "END:VEVENT\r\n";
 }
