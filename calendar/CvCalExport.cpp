@@ -1,5 +1,6 @@
 #include "calendar/CvCalExport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +31,11 @@ constexpr long kSenderName = 0x0C1A001E;
 // The key the one-file vCalendar's system zone is kept under in the zone map.
 constexpr const char* kSystemZoneKey = "SYSTEM TIMEZONE";
 constexpr const char* kFooter = "END:VCALENDAR";
+// Outlook's "no date" (4501-01-01) ends a pattern that has no end date.
+constexpr int kNoDateYear = 4501;
+// How many years after the current one the DAYLIGHT lines cover for a series without end.
+constexpr int kYearsAhead = 10;
+constexpr int kLastYear = 9999;
 // The fixed head of every global object id: the class id, then zero year, month, day,
 // creation time and reserved bytes, then the size (16) of the data that follows.
 constexpr const char* kGlobalObjectIdHead =
@@ -123,6 +129,8 @@ bool CvCalExport::BeforeExport() {
   m_eventText.clear();
   m_header.clear();
   m_pending.clear();
+  m_held.clear();
+  m_years.clear();
   _ResetZones();
   m_charset = g_CharConverter->GetCurrentCharset();
   m_listSeparator = GetListSeparatorW();
@@ -136,11 +144,10 @@ bool CvCalExport::BeforeExport() {
   if (_OpenFile() < 0) return false;
   _Write(m_header);
   if (m_format == kVCalendar10) {
+    // Its TZ and DAYLIGHT lines follow when the run's years are known.
     TimezoneStruct system{};
     if (GetSystemTimezone(&system)) {
-      _WriteTZ(system);
-      _Write(m_zoneText);
-      if (!m_zoneText.empty()) m_zoneMap[kSystemZoneKey] = system;
+      m_zoneMap[kSystemZoneKey] = system;
     } else {
       g_LogTimer.Err("CvCalExport::BeforeExport", static_cast<int>(GetLastError()),
                      "Cant get System Timezone Information");
@@ -166,6 +173,10 @@ int CvCalExport::ExportItem() {
       _ResetZones();
     }
     m_zoneText.clear();
+    if (m_format == kVCalendar10) {
+      if (!m_oneFile) m_years.clear();
+      _NoteYears();
+    }
     if (GenVTimezone()) {
       if (m_format == kVCalendar10 && !m_oneFile) _WriteTZ(m_zone);
       if (m_format == kICalendar20 && m_zoneMap.count(m_zoneName) == 0)
@@ -177,7 +188,7 @@ int CvCalExport::ExportItem() {
     _Write(m_zoneText);
     _Write(m_eventText);
     if (!m_oneFile) _Write(kFooter);
-    if (!_Flush()) {
+    if (!_Deliver()) {
       // A one file that cannot be written takes no further event either.
       result = m_oneFile ? -2 : -1;
     } else if (!m_zoneText.empty()) {
@@ -211,6 +222,7 @@ int CvCalExport::ExportItem() {
 
 void CvCalExport::AbandonExport() {
   m_pending.clear();
+  m_held.clear();
   m_file.Discard();
   m_fileOpen = false;
 }
@@ -244,21 +256,65 @@ void CvCalExport::_CloseFile() {
   m_fileOpen = false;
 }
 
+bool CvCalExport::_Deliver() {
+  // A one-file vCalendar's DAYLIGHT lines name the years of all its events, which come
+  // after them: the events wait for the end of the run.
+  if (m_oneFile && m_format == kVCalendar10) {
+    m_held += m_pending;
+    m_pending.clear();
+    return true;
+  }
+  return _Flush();
+}
+
 bool CvCalExport::_WriteFooter() {
+  bool written = true;
+  if (m_fileOpen && m_oneFile) {
+    _WriteHeldEvents();
+    _Write(kFooter);
+    written = _Flush();
+  }
   m_eventText.clear();
   m_header.clear();
   m_zoneText.clear();
+  m_held.clear();
   _ResetZones();
   if (!m_fileOpen) return true;
-  if (m_oneFile) {
-    _Write(kFooter);
-    _Flush();
-  }
-  _CloseFile();
+  // A calendar cut short is no calendar: the file it would replace stays.
+  if (written) _CloseFile();
   const bool completed = !m_fileOpen;
   if (!completed) m_file.Discard();
   m_fileOpen = false;
   return completed;
+}
+
+void CvCalExport::_WriteHeldEvents() {
+  if (m_format != kVCalendar10) return;
+  const auto system = m_zoneMap.find(kSystemZoneKey);
+  if (system != m_zoneMap.end()) {
+    _WriteTZ(system->second);
+    _Write(m_zoneText);
+  }
+  _Write(m_held);
+}
+
+void CvCalExport::_NoteYears() {
+  const COleDateTime start(m_item->GetStart());
+  int last = COleDateTime(m_item->GetEnd()).GetYear();
+  if (m_item->GetIsRecurring() != VARIANT_FALSE) {
+    const Outlook::RecurrencePatternPtr pattern = m_item->GetRecurrencePattern();
+    const COleDateTime end(pattern->GetPatternEndDate());
+    if (pattern->GetNoEndDate() == VARIANT_FALSE && end.GetStatus() == COleDateTime::valid &&
+        end.GetYear() < kNoDateYear) {
+      last = std::max(last, end.GetYear());
+    } else {
+      // A series without end reaches as far as anyone looks ahead from today.
+      SYSTEMTIME now{};
+      GetLocalTime(&now);
+      last = std::max(start.GetYear(), static_cast<int>(now.wYear)) + kYearsAhead;
+    }
+  }
+  for (int year = start.GetYear(); year <= last && year <= kLastYear; ++year) m_years.insert(year);
 }
 
 void CvCalExport::_ResetZones() {
@@ -599,7 +655,7 @@ std::string CvCalExport::_UniqueZoneName(const std::string& name) const {
 
 void CvCalExport::_WriteTZ(const TimezoneStruct& zone) {
   m_zoneText.clear();
-  AppendTzLines(zone, m_zoneText);
+  AppendTzLines(zone, m_years, m_zoneText);
 }
 
 void CvCalExport::_WriteVTIMEZONE(const TimezoneStruct& zone, const std::string& name) {

@@ -128,6 +128,12 @@ class CvCalExport {
   void _Write(const std::string& text) { m_pending += text; }
   // Writes the current item's text to the file; false after logging a failed write.
   bool _Flush();
+  // The same, but a one-file vCalendar keeps the text for _WriteHeldEvents.
+  bool _Deliver();
+  // A one-file vCalendar's TZ and DAYLIGHT lines for the run's years, then its events.
+  void _WriteHeldEvents();
+  // Adds the years the current item's occurrences fall in to those of the file.
+  void _NoteYears();
   void _CloseFile();
   // False when the one file could not be moved into place.
   bool _WriteFooter();
@@ -221,6 +227,10 @@ class CvCalExport {
   std::string m_eventText;
   // The text of the current item not yet written.
   std::string m_pending;
+  // The events of a one-file vCalendar, written when the run ends.
+  std::string m_held;
+  // The years the events of the current vCalendar file fall in.
+  std::set<int> m_years;
   bool m_fileOpen = false;
 
   // The run's options and counters.

@@ -421,14 +421,34 @@ TEST_F(CalExportRunTest, OverwritingReplacesOlderFilesButNumbersTheRunsOwn) {
 TEST_F(CalExportRunTest, AShortWriteInOneFileFailsTheRestAndLeavesNothingOfTheEvent) {
   // The third event's write comes up short.
   SelectEventsActingAtTheThird(5, [] { testkit::InjectShortWrite(10); });
-  FirstPage(true, false, true);
+  testkit::OnDialog(IDD_VCAL_EXPORT, [this](HWND dlg) {
+    testkit::TypeText(dlg, IDC_TXT_WIN_FLD, OutWindows());
+    testkit::SetCheck(dlg, IDC_CHK_SAVE_ONE_FILE, true);
+    testkit::SetCheck(dlg, IDC_CHK_EXPORT_SELECTED, true);
+    testkit::Click(dlg, IDC_BTN_OPTIONS);
+    testkit::Click(dlg, IDC_BTN_EXPORT_ALL);
+  });
+  Options(k20, false);
   CvCalExport exporter;
   ASSERT_EQ(Run(exporter), 0);
   ExpectFinish("5", "2", "3", "0");
-  const std::string text = OutFile("Calendar.vcs");
+  const std::string text = OutFile("Calendar.ics");
   EXPECT_EQ(LinesStarting(text, "BEGIN:VEVENT").size(), 2u);
   EXPECT_EQ(text.find("E2"), std::string::npos);
   EXPECT_EQ(Lines(text).back(), "END:VCALENDAR");
+  EXPECT_NE(Log().Text().find("CvCalExport::_Write"), std::string::npos);
+}
+
+TEST_F(CalExportRunTest, AOneFileVCalendarCutShortAtTheEndFailsEveryEventAndLeavesTheOldFile) {
+  // Its events wait for the DAYLIGHT lines of their years: the short write, the next
+  // one after the third event, is that of the whole calendar.
+  Temp().write("out/Calendar.vcs", "earlier");
+  SelectEventsActingAtTheThird(5, [] { testkit::InjectShortWrite(10); });
+  FirstPage(true, false, true);
+  CvCalExport exporter;
+  ASSERT_EQ(Run(exporter), 0);
+  ExpectFinish("5", "0", "5", "0");
+  EXPECT_EQ(OutFile("Calendar.vcs"), "earlier");
   EXPECT_NE(Log().Text().find("CvCalExport::_Write"), std::string::npos);
 }
 
