@@ -716,11 +716,11 @@ void CvCalExport::_WriteExceptionDates(const Outlook::RecurrencePatternPtr& patt
 COleDateTime CvCalExport::_ScheduledTime(const COleDateTime& original,
                                          const COleDateTime& startTime,
                                          const COleDateTime& eventStart) const {
-  const COleDateTime local = AtTimeOf(original, startTime);
-  if (m_zoneName.empty()) return local;
-  // The series keeps its time of day on its own zone's clock; the local time of day
-  // differs by an hour in the weeks where the two zones' daylight saving differ.
-  return AtTimeOf(_EventTime(local), eventStart);
+  if (m_zoneName.empty()) return AtTimeOf(original, startTime);
+  // The series keeps its time of day on its own zone's clock: the original start names
+  // the zone's day (also where the local one differs), the series its time, which the
+  // local time of day misses by an hour in the weeks where the zones' summer times differ.
+  return AtTimeOf(_EventTime(original), eventStart);
 }
 
 CvCalExport::OwnValues CvCalExport::_SeriesValues() {

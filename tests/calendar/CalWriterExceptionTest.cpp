@@ -180,6 +180,24 @@ TEST_F(CalWriterExceptionTest, ExceptionDatesOfAZonedSeriesKeepItsClockWhereTheZ
   }
 }
 
+TEST_F(CalWriterExceptionTest, AZonedSeriesKeepsItsDayWhereTheLocalDayIsAnother) {
+  // Thursdays 18:30 in New York: Fridays 00:30 here in winter, Thursdays 23:30 while
+  // only New York has summer time.
+  LoadCalendar(
+      R"({"Subject": "Series", "Start": "2026-03-06T00:30:00", "End": "2026-03-06T02:00:00",
+      "RecurrencePattern": {"RecurrenceType": 1, "Interval": 1, "DayOfWeekMask": 16,
+        "PatternStartDate": "2026-03-05", "NoEndDate": false, "Occurrences": 4,
+        "StartTime": "18:30:00", "Duration": 90},
+      "Exceptions": [{"OriginalDate": "2026-03-19T18:30:00", "Deleted": true},
+        {"OriginalDate": "2026-03-26T18:30:00", "Location": "Studio B"}],
+      "NamedProperties": [{"set": "{00062002-0000-0000-C000-000000000046}", "id": "0x8233",
+        "type": "0x0102", "value": ")" +
+      std::string(kUsZoneBlob) + R"("}]})");
+  const std::string text = ItemFile("Series", k20);
+  EXPECT_EQ(EventLine(text, "EXDATE"), "EXDATE;TZID=\"(GMT-05:00)\":20260319T183000");
+  EXPECT_EQ(EventLine(text, "RECURRENCE-ID"), "RECURRENCE-ID;TZID=\"(GMT-05:00)\":20260326T183000");
+}
+
 TEST_F(CalWriterExceptionTest, AnAllDaySeriesNamesItsOccurrencesByDatesWithoutZone) {
   LoadCalendar(AllDaySeriesJson());
   const std::string text = ItemFile("Holiday", k20);
