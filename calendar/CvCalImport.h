@@ -24,11 +24,8 @@
 #include "calendar/CvCalFilter.h"
 #include "calendar/ParsedEvent.h"
 #include "calendar/TimezoneStruct.h"
-<<<<<<< HEAD
 #include "calendar/VTimezoneBuilder.h"
-=======
 #include "contacts/UnknownCharsetLog.h"
->>>>>>> contacts32
 #include "outlook/Application.h"
 #include "outlook/outlook.h"
 #include "redemption/redemption.h"

@@ -11,6 +11,13 @@
 // A reminder is the trigger's minutes before the start; an alarm related to the end
 // counts from the end, and an absolute trigger before 1980 (a placeholder for "none")
 // gives none.
+//
+// And the way back: what the store then holds, exported by the calendar writer, reads
+// as the store holds it in python3-icalendar and libical (one iCalendar file) and in
+// this system's own reader (a file per appointment in both versions, imported into the
+// empty calendar). vCalendar 1.0 has no overrides: there a changed occurrence comes back
+// as an appointment of its own, so only the occurrences of all appointments together
+// are compared; each file's one TZ line and its DAYLIGHT periods hold the series' zone.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,12 +26,14 @@
 #include <cctype>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CalImportFixture.h"
+#include "calendar/CvCalExport.h"
 
 #ifdef KELVRA_HAVE_LIBICAL
 #include <libical/ical.h>
@@ -130,6 +139,32 @@ class CalImportIndependentTest : public CalImportTest,
     EXPECT_NE(imported, "0") << "nothing imported from " << GetParam().name;
     return Stored(kFirst, kLast);
   }
+  // Every appointment of the calendar, written by the export into a folder of its own:
+  // one file "Calendar" or a file for each. The folder's name in Temp().
+  std::string ExportCalendar(int format, bool oneFile) {
+    const std::string folder = std::string(oneFile ? "one" : "each") + std::to_string(format);
+    std::filesystem::create_directories(Temp().linuxPath(folder));
+    CvCalExport writer;
+    writer.SetOutlookVersion(14);
+    writer.SetFormat(format);
+    writer.SetOutput(Temp().windowsPath(folder), oneFile, false, "Calendar");
+    EXPECT_TRUE(writer.BeforeExport());
+    const Outlook::_ItemsPtr items = CalendarFolder()->GetItems();
+    for (long i = 1; i <= items->GetCount(); ++i) {
+      writer.SetItem(Outlook::_AppointmentItemPtr(items->Item(_variant_t(i))));
+      EXPECT_EQ(writer.ExportItem(), 0) << Log().Text();
+    }
+    EXPECT_TRUE(writer.FinishExport());
+    return folder;
+  }
+  // The export of the store in both versions, a file per appointment, imported again.
+  void ExpectTheReaderReadsTheExportBack(const EventReadings& stored);
+  // The store after importing the files of an export folder into the empty calendar.
+  EventReadings ImportedAgain(const std::string& folder) {
+    EmptyCalendar();
+    EXPECT_NE(Import(Temp().windowsPath(folder)), "0") << folder;
+    return Stored(kFirst, kLast);
+  }
   static std::string SamplePath() {
     return std::string(KELVRA_TEST_DATA_DIR "/calendar/") + GetParam().name;
   }
@@ -218,6 +253,20 @@ TEST_P(CalImportICalendarTest, TheStoreHoldsWhatRecurringIcalEventsExpands) {
   const EventReadings imported = Imported();
   ExpectStoreHolds(imported, expected, "recurring-ical-events expands it", GetParam(),
                    Log().Text());
+}
+
+TEST_P(CalImportICalendarTest, PythonReadsTheExportOfTheStoreAsTheStoreHoldsIt) {
+  const EventReadings stored = Imported();
+  const std::string file =
+      Temp().linuxPath(ExportCalendar(CvCalExport::kICalendar20, true)) + "/Calendar.ics";
+  bool missing = false;
+  const EventReadings read = PythonReading(file, Temp().linuxPath("python.err"), missing);
+  if (missing) GTEST_SKIP() << "python3-icalendar or python3-dateutil is missing: no python check";
+  ExpectStoreHolds(read, stored, "python3-icalendar reads the export");
+}
+
+TEST_P(CalImportICalendarTest, ThisSystemReadsTheExportOfTheStoreAsTheStoreHoldsIt) {
+  ExpectTheReaderReadsTheExportBack(Imported());
 }
 
 // --- libical ------------------------------------------------------------------------------
@@ -439,6 +488,14 @@ TEST_P(CalImportICalendarTest, TheStoreHoldsWhatLibicalExpands) {
   ExpectStoreHolds(imported, expected, "libical reads it", GetParam(), Log().Text());
 }
 
+TEST_P(CalImportICalendarTest, LibicalReadsTheExportOfTheStoreAsTheStoreHoldsIt) {
+  const EventReadings stored = Imported();
+  const LibicalReading reading(
+      Temp().read(ExportCalendar(CvCalExport::kICalendar20, true) + "/Calendar.ics"));
+  ASSERT_TRUE(reading.Parsed()) << icalerror_strerror(icalerrno);
+  ExpectStoreHolds(reading.Events(), stored, "libical reads the export");
+}
+
 #else
 
 TEST_P(CalImportICalendarTest, TheStoreHoldsWhatLibicalExpands) {
@@ -469,6 +526,25 @@ INSTANTIATE_TEST_SUITE_P(Rules, CalImportICalendarTest,
                                                       {"Month end"}},
                                            SampleFile{"rules/zones.ics", nullptr}),
                          TestName);
+
+// --- The way back -------------------------------------------------------------------------
+
+// Every occurrence of the readings together, sorted.
+std::vector<std::string> AllOccurrences(const EventReadings& readings) {
+  std::vector<std::string> all;
+  for (const auto& [subject, reading] : readings)
+    all.insert(all.end(), reading.occurrences.begin(), reading.occurrences.end());
+  std::sort(all.begin(), all.end());
+  return all;
+}
+
+void CalImportIndependentTest::ExpectTheReaderReadsTheExportBack(const EventReadings& stored) {
+  const std::string iCalendar = ExportCalendar(CvCalExport::kICalendar20, false);
+  const std::string vCalendar = ExportCalendar(CvCalExport::kVCalendar10, false);
+  ExpectStoreHolds(ImportedAgain(iCalendar), stored, "this system reads the iCalendar export");
+  EXPECT_EQ(AllOccurrences(ImportedAgain(vCalendar)), AllOccurrences(stored))
+      << "this system reads the vCalendar export";
+}
 
 // --- vCalendar 1.0: the sets the files state -----------------------------------------------
 
@@ -535,6 +611,10 @@ class CalImportVCalendarTest : public CalImportIndependentTest {};
 
 TEST_P(CalImportVCalendarTest, TheStoreHoldsWhatTheFileStates) {
   ExpectStoreHolds(Imported(), GetParam().stated(), "the file states it");
+}
+
+TEST_P(CalImportVCalendarTest, ThisSystemReadsTheExportOfTheStoreAsTheStoreHoldsIt) {
+  ExpectTheReaderReadsTheExportBack(Imported());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CalImportVCalendarTest,

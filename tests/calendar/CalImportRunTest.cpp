@@ -356,7 +356,10 @@ TEST_F(CalImportRunTest, WhatTheExportWritesComesBackInBothFormats) {
       EmptyCalendar();
       FirstPage(file);
       const Finish finish = Run();
-      EXPECT_EQ(finish.imported, std::to_string(exported.size())) << format << zone;
+      // vCalendar writes the four changed occurrences of the mailbox's series as events
+      // of their own.
+      EXPECT_EQ(finish.imported, std::to_string(exported.size() + (format == k10 ? 4 : 0)))
+          << format << zone;
       for (const auto& [subject, kept] : exported) {
         if (!testkit::FindItem(kCalendar, subject)) {
           ADD_FAILURE() << format << ": " << subject << " did not come back";
@@ -828,12 +831,26 @@ TEST_F(CalImportRunTest, AUsSeriesWithExceptionsComesBackFromTheExportInBothForm
     const std::string file = Export(format, {{kCalendar, "US weekly"}});
     EmptyCalendar();
     FirstPage(file);
-    EXPECT_EQ(Run().imported, "1");
+    // vCalendar leaves the moved occurrence out of the series, and it stands on its own.
+    EXPECT_EQ(Run().imported, format == k20 ? "1" : "2");
     EXPECT_EQ(KeptOf(Item("US weekly")), kept);
     const SeriesExceptions after = ExceptionsOf(Item("US weekly"));
-    EXPECT_EQ(after.deleted, before.deleted) << Log().Text();
-    EXPECT_EQ(after.moved, before.moved) << Log().Text();
-    EXPECT_EQ(after.movedEnds, before.movedEnds);
+    if (format == k20) {
+      EXPECT_EQ(after.deleted, before.deleted) << Log().Text();
+      EXPECT_EQ(after.moved, before.moved) << Log().Text();
+      EXPECT_EQ(after.movedEnds, before.movedEnds);
+      continue;
+    }
+    EXPECT_EQ(after.deleted,
+              (std::vector<COleDateTime>{Date(2026, 6, 8, 16), Date(2026, 6, 15, 16)}));
+    EXPECT_TRUE(after.moved.empty());
+    const Outlook::_ItemsPtr items = CalendarFolder()->GetItems();
+    ASSERT_EQ(items->GetCount(), 2);
+    const Outlook::_AppointmentItemPtr own(items->Item(_variant_t(2L)));
+    EXPECT_EQ(own->GetIsRecurring(), VARIANT_FALSE);
+    EXPECT_EQ(std::string(static_cast<const char*>(own->GetSubject())), "US weekly");
+    EXPECT_EQ(COleDateTime(own->GetStart()), Date(2026, 6, 15, 18));
+    EXPECT_EQ(COleDateTime(own->GetEnd()), Date(2026, 6, 15, 19));
   }
 }
 
