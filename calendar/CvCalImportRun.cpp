@@ -392,6 +392,7 @@ int CvCalImport::_AddSplitSeries() {
   } else if (!endDate.empty()) {
     ToDate(endDate.substr(0, 8), "", lastDay, kAsWritten, "");
   }
+  std::string losses = whole.losses;
   m_progress.AddTotal(static_cast<int>(patterns.size()) - 1);
   for (std::size_t i = 0; i < patterns.size(); ++i) {
     const std::vector<COleDateTime> first = PatternDates::From(patterns[i], start, 1);
@@ -415,7 +416,11 @@ int CvCalImport::_AddSplitSeries() {
         0.5);
     m_event.start.text = ShiftDays(m_event.start.text, days);
     m_event.end.text = ShiftDays(m_event.end.text, days);
+    m_event.losses.clear();
     const int result = _AddOneSeries();
+    // What each series lost goes into the one warning on the event.
+    losses += m_event.losses;
+    m_event.losses = losses;
     if (result < 0) return result;
   }
   return 0;
