@@ -68,6 +68,22 @@ std::string ShiftDays(const std::string& text, int days) {
   return std::string(date.Format("%Y%m%d")) + text.substr(8);
 }
 
+// The day of the count-th date of the union of the patterns from start on; an invalid
+// date when they have none.
+COleDateTime CountedLastDay(const std::vector<ParsedRule>& patterns, const COleDateTime& start,
+                            std::size_t count) {
+  std::vector<COleDateTime> days;
+  for (const ParsedRule& pattern : patterns) {
+    const std::vector<COleDateTime> own = PatternDates::From(pattern, start, count);
+    days.insert(days.end(), own.begin(), own.end());
+  }
+  std::sort(days.begin(), days.end());
+  days.erase(std::unique(days.begin(), days.end()), days.end());
+  COleDateTime none;
+  none.SetStatus(COleDateTime::invalid);
+  return days.empty() ? none : days[std::min(days.size(), count) - 1];
+}
+
 std::string Narrow(const _bstr_t& text) {
   const char* chars = text;
   return chars ? chars : "";
@@ -382,20 +398,13 @@ int CvCalImport::_AddSplitSeries() {
   std::string endDate = whole.rule.endDate;
   COleDateTime lastDay;
   if (whole.rule.occurrences > 0) {
-    const std::size_t count = static_cast<std::size_t>(whole.rule.occurrences);
-    std::vector<COleDateTime> days;
-    for (const ParsedRule& pattern : patterns) {
-      const std::vector<COleDateTime> own = PatternDates::From(pattern, start, count);
-      days.insert(days.end(), own.begin(), own.end());
-    }
-    std::sort(days.begin(), days.end());
-    days.erase(std::unique(days.begin(), days.end()), days.end());
-    if (days.empty()) return AddItem();
-    lastDay = days[std::min(days.size(), count) - 1];
+    lastDay = CountedLastDay(patterns, start, static_cast<std::size_t>(whole.rule.occurrences));
+    if (lastDay.GetStatus() != COleDateTime::valid) return AddItem();
     endDate = lastDay.Format("%Y%m%d");
   } else if (!endDate.empty()) {
     ToDate(endDate.substr(0, 8), "", lastDay, kAsWritten, "");
   }
+  std::string losses = whole.losses;
   m_progress.AddTotal(static_cast<int>(patterns.size()) - 1);
   for (std::size_t i = 0; i < patterns.size(); ++i) {
     const std::vector<COleDateTime> first = PatternDates::From(patterns[i], start, 1);
@@ -419,7 +428,11 @@ int CvCalImport::_AddSplitSeries() {
         0.5);
     m_event.start.text = ShiftDays(m_event.start.text, days);
     m_event.end.text = ShiftDays(m_event.end.text, days);
+    m_event.losses.clear();
     const int result = _AddOneSeries();
+    // What each series lost goes into the one warning on the event.
+    losses += m_event.losses;
+    m_event.losses = losses;
     if (result < 0) return result;
   }
   return 0;

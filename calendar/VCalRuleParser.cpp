@@ -250,8 +250,9 @@ void VCalRuleParser::_Yearly(std::string_view token) {
   const bool numeric = AsciiText::ParseUnsigned(token, INT_MAX, number);
   if (m_yearPart == YearPart::kMonths && numeric) {
     m_monthGiven = true;
-    if (m_haveMonth) {
-      _Inform("mutiple <month> is not supported");
+    if (m_haveMonth && number >= 1 && number <= 12) {
+      // Several months: one series for each.
+      m_moreMonths.push_back(static_cast<int>(number));
     } else if (number < 1 || number > 12) {
       _Inform("invalid <month>");
     } else {
@@ -291,10 +292,19 @@ void VCalRuleParser::_Finish() {
   for (const int day : m_moreDays) {
     ParsedRule pattern = rule;
     pattern.dayOfMonth = day;
-    if (pattern != rule &&
-        std::find(m_result.others.begin(), m_result.others.end(), pattern) == m_result.others.end())
-      m_result.others.push_back(pattern);
+    _AddPattern(pattern);
   }
+  for (const int month : m_moreMonths) {
+    ParsedRule pattern = rule;
+    pattern.monthOfYear = month;
+    _AddPattern(pattern);
+  }
+}
+
+void VCalRuleParser::_AddPattern(const ParsedRule& pattern) {
+  std::vector<ParsedRule>& others = m_result.others;
+  if (pattern != m_result.rule && std::find(others.begin(), others.end(), pattern) == others.end())
+    others.push_back(pattern);
 }
 
 bool VCalRuleParser::_IsValid() const {

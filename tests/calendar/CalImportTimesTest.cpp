@@ -305,17 +305,20 @@ TEST_F(CalImportTimesTest, RulesOutlookCannotHoldAreSplitOrLandOnce) {
   const std::string start = "DURATION:PT1H\r\n";
   ASSERT_EQ(ImportText(
                 Calendar(Vevent("By count", "DTSTART:20260303T090000Z\r\n" + start +
-                                                "RRULE:FREQ=MONTHLY;BYMONTHDAY=3,17;COUNT=6\r\n") +
+                                                "RRULE:FREQ=MONTHLY;BYMONTHDAY=3,17;COUNT=6\r\n"
+                                                "RDATE:20260310T090000Z\r\n") +
                          Vevent("By end", "DTSTART:20260310T090000Z\r\n" + start +
                                               "RRULE:FREQ=YEARLY;BYMONTH=3,9;BYMONTHDAY=10;"
                                               "UNTIL=20270101T000000Z\r\n") +
                          Vevent("Third last", "DTSTART:20260329T090000Z\r\n" + start +
                                                   "RRULE:FREQ=MONTHLY;BYMONTHDAY=-3;COUNT=3\r\n"))),
-            "5");
+            "6");
   const EventReadings stored = Stored(kFrom, kTo);
+  // Two series and the extra date as an appointment of its own.
   EXPECT_EQ(AllOf(stored, "By count"),
-            At({"2026-03-03T09:00:00Z", "2026-03-17T09:00:00Z", "2026-04-03T09:00:00Z",
-                "2026-04-17T09:00:00Z", "2026-05-03T09:00:00Z", "2026-05-17T09:00:00Z"},
+            At({"2026-03-03T09:00:00Z", "2026-03-10T09:00:00Z", "2026-03-17T09:00:00Z",
+                "2026-04-03T09:00:00Z", "2026-04-17T09:00:00Z", "2026-05-03T09:00:00Z",
+                "2026-05-17T09:00:00Z"},
                "By count"));
   EXPECT_EQ(AllOf(stored, "By end"),
             At({"2026-03-10T09:00:00Z", "2026-09-10T09:00:00Z"}, "By end"));
@@ -324,6 +327,9 @@ TEST_F(CalImportTimesTest, RulesOutlookCannotHoldAreSplitOrLandOnce) {
   EXPECT_EQ(Count("Event(summary='By count'"), 1u) << Log().Text();
   EXPECT_NE(Log().Text().find("RRULE:FREQ=MONTHLY;BYMONTHDAY=3,17;COUNT=6 is imported as 2 series"),
             std::string::npos);
+  EXPECT_NE(Log().Text().find("RDATE dates 20260310T090000Z that replace no EXDATE"),
+            std::string::npos)
+      << Log().Text();
   EXPECT_NE(Log().Text().find("RRULE:FREQ=MONTHLY;BYMONTHDAY=-3;COUNT=3 has dates Outlook cannot "
                               "hold: only its first occurrence is imported"),
             std::string::npos);

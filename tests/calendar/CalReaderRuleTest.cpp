@@ -168,10 +168,12 @@ TEST(ICalRuleTest, SplitsAndMonthEnds) {
     EXPECT_TRUE(result.others.empty()) << value;
     EXPECT_NE(result.Message().find("RRULE cannot be held by Outlook"), std::string::npos) << value;
   }
-  // vCalendar 1.0: several days of the month too.
+  // vCalendar 1.0: several days of the month, several months of the year too.
   const VCalRuleParser::Result vcal = VCalRuleParser::Parse("MD1 1 15 #4");
   EXPECT_EQ(Patterns({vcal.rule}) + Patterns(vcal.others), "2/0/1 2/0/15 ");
   EXPECT_EQ(vcal.rule.occurrences, 4);
+  const VCalRuleParser::Result months = VCalRuleParser::Parse("YM1 6 7 12 #0 MD1 15");
+  EXPECT_EQ(Patterns({months.rule}) + Patterns(months.others), "5/6/15 5/7/15 5/12/15 ");
 }
 
 TEST(ICalRuleTest, UntilAndTooManyDays) {
@@ -212,7 +214,7 @@ TEST(VCalRuleTest, KindsInOutlookTerms) {
       {"MP1 1+ MO 0900 #0", -1, 1, 0, 1, 2, 0, 0, "<timelist> not supported"},
       {"YM1 6 #0 MD1 15", 5, 1, 0, 0, 0, 15, 6, ""},
       {"YM1 6 #0 MP1 2+ MO", 6, 1, 0, 2, 2, 0, 6, ""},
-      {"YM1 6 7 #0 MD1 15", 5, 1, 0, 0, 0, 15, 6, "mutiple <month> is not supported"},
+      {"YM1 6 7 #0 MD1 15", 5, 1, 0, 0, 0, 15, 6, ""},
       {"YM1 13 #0 MD1 15", -1, 1, 0, 0, 0, 15, 0, "invalid <month>"},
       // What the rule leaves out is the start's: the reader fills it in.
       {"YM1 6 #0", 5, 1, 0, 0, 0, 0, 6, ""},
