@@ -15,6 +15,10 @@
 #define GENERIC_WRITE 0x40000000u
 #define FILE_SHARE_READ 0x00000001u
 #define FILE_SHARE_WRITE 0x00000002u
+#define FILE_SHARE_DELETE 0x00000004u
+// Lets CreateFileA open a folder (for GetFileInformationByHandle); without it a
+// folder gives ERROR_ACCESS_DENIED.
+#define FILE_FLAG_BACKUP_SEMANTICS 0x02000000u
 
 // Creation dispositions.
 #define CREATE_NEW 1
@@ -27,7 +31,8 @@
 #define FILE_ATTRIBUTE_READONLY 0x00000001u
 #define FILE_ATTRIBUTE_DIRECTORY 0x00000010u
 #define FILE_ATTRIBUTE_NORMAL 0x00000080u
-// A symbolic link: GetFileAttributesA and PathFileExistsA report the link itself.
+// A symbolic link: GetFileAttributesA and the searches report the link, not what it
+// leads to (with FILE_ATTRIBUTE_DIRECTORY when that is a folder).
 #define FILE_ATTRIBUTE_REPARSE_POINT 0x00000400u
 #define INVALID_FILE_ATTRIBUTES 0xFFFFFFFFu
 
@@ -63,6 +68,23 @@ BOOL WINAPI GetFileSizeEx(HANDLE file, LARGE_INTEGER* fileSize);
 DWORD WINAPI SetFilePointer(HANDLE file, LONG distanceToMove, LONG* distanceToMoveHigh,
                             DWORD moveMethod);
 BOOL WINAPI FlushFileBuffers(HANDLE file);
+
+struct BY_HANDLE_FILE_INFORMATION {
+  DWORD dwFileAttributes;
+  FILETIME ftCreationTime;
+  FILETIME ftLastAccessTime;
+  FILETIME ftLastWriteTime;
+  DWORD dwVolumeSerialNumber;
+  DWORD nFileSizeHigh;
+  DWORD nFileSizeLow;
+  DWORD nNumberOfLinks;
+  DWORD nFileIndexHigh;
+  DWORD nFileIndexLow;
+};
+using LPBY_HANDLE_FILE_INFORMATION = BY_HANDLE_FILE_INFORMATION*;
+// The volume serial number and the file index together name one file or folder,
+// whichever name or link it was opened by.
+BOOL WINAPI GetFileInformationByHandle(HANDLE file, LPBY_HANDLE_FILE_INFORMATION information);
 
 #define FILE_TYPE_UNKNOWN 0x0000u
 #define FILE_TYPE_DISK 0x0001u

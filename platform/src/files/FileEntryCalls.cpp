@@ -1,4 +1,5 @@
 // Calls on one entry of a folder, by name: delete, make and remove folders, attributes.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,7 +66,9 @@ BOOL WINAPI RemoveDirectoryA(LPCSTR pathName) {
 DWORD WINAPI GetFileAttributesA(LPCSTR fileName) {
   std::string path;
   if (!MapPathArgument(fileName, path)) return INVALID_FILE_ATTRIBUTES;
-  const DWORD attributes = kelvra::platform::AttributesOfEntry(path);
-  if (attributes == INVALID_FILE_ATTRIBUTES) SetLastErrorFromErrno(path);
-  return attributes;
+  struct stat st {};
+  DWORD attributes = 0;
+  if (kelvra::platform::EntryFacts(AT_FDCWD, path.c_str(), st, attributes)) return attributes;
+  SetLastErrorFromErrno(path);
+  return INVALID_FILE_ATTRIBUTES;
 }

@@ -1,5 +1,7 @@
 #include "files/FileFacts.h"
 
+#include <fcntl.h>
+
 #include <cstdint>
 
 #include "win32/files.h"
@@ -17,13 +19,21 @@ DWORD AttributesOf(const struct stat& st) {
   return (st.st_mode & S_IWUSR) != 0 ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
 }
 
-DWORD AttributesOfEntry(const std::string& linuxPath) {
-  struct stat st {};
-  if (lstat(linuxPath.c_str(), &st) != 0) return INVALID_FILE_ATTRIBUTES;
-  if (!S_ISLNK(st.st_mode)) return AttributesOf(st);
-  // A link that leads nowhere is still there, as a reparse point of its own.
-  const bool folder = stat(linuxPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-  return FILE_ATTRIBUTE_REPARSE_POINT | (folder ? FILE_ATTRIBUTE_DIRECTORY : 0);
+bool EntryFacts(int folder, const char* name, struct stat& st, DWORD& attributes) {
+  if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (!S_ISLNK(st.st_mode)) {
+    attributes = AttributesOf(st);
+    return true;
+  }
+  struct stat target {};
+  if (fstatat(folder, name, &target, 0) != 0) {  // a link that leads nowhere
+    attributes = FILE_ATTRIBUTE_REPARSE_POINT;
+    return true;
+  }
+  st = target;
+  const DWORD own = AttributesOf(target) & ~FILE_ATTRIBUTE_NORMAL;
+  attributes = own | FILE_ATTRIBUTE_REPARSE_POINT;
+  return true;
 }
 
 FILETIME FileTimeOf(const timespec& time) {

@@ -71,12 +71,15 @@ std::int64_t Distance(LONG low, const LONG* high) {
   return static_cast<std::int64_t>(bits);
 }
 
-// The rest of an open that the system granted: not a folder (they need backup
-// semantics), the share mode honoured, the file cut when the disposition says so.
-DWORD Grant(int fd, ShareModeLock::Access access, DWORD shareMode, bool truncate,
-            kelvra::platform::UniqueFd& claims) {
+// The rest of an open that the system granted: a folder only with backup semantics,
+// the share mode honoured, the file cut when the disposition says so.
+DWORD Grant(int fd, ShareModeLock::Access access, DWORD shareMode, DWORD flagsAndAttributes,
+            bool truncate, kelvra::platform::UniqueFd& claims) {
   struct stat st {};
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
+  if (fstat(fd, &st) != 0) return ERROR_ACCESS_DENIED;
+  if (S_ISDIR(st.st_mode))
+    return (flagsAndAttributes & FILE_FLAG_BACKUP_SEMANTICS) != 0 ? ERROR_SUCCESS
+                                                                  : ERROR_ACCESS_DENIED;
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // reads and writes wait, as on Windows
   if (!S_ISREG(st.st_mode)) return ERROR_SUCCESS;
   if (const DWORD error = ShareModeLock::Claim(fd, access, shareMode, claims);
@@ -95,7 +98,7 @@ BOOL Report(DWORD error) {
 
 HANDLE WINAPI CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD shareMode,
                           LPSECURITY_ATTRIBUTES /*security*/, DWORD creationDisposition,
-                          DWORD /*flagsAndAttributes*/, HANDLE /*templateFile*/) {
+                          DWORD flagsAndAttributes, HANDLE /*templateFile*/) {
   const bool canRead = (desiredAccess & GENERIC_READ) != 0;
   const bool canWrite = (desiredAccess & GENERIC_WRITE) != 0;
   int flags = 0;
@@ -122,8 +125,8 @@ HANDLE WINAPI CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD shareMode,
   }
   if (!existed) FolderIndex::Instance().Added(path, folderBefore);
   kelvra::platform::UniqueFd claims;
-  const DWORD error =
-      Grant(fd.Get(), {canRead, canWrite}, shareMode, (flags & O_TRUNC) != 0, claims);
+  const DWORD error = Grant(fd.Get(), {canRead, canWrite}, shareMode, flagsAndAttributes,
+                            (flags & O_TRUNC) != 0, claims);
   if (error != ERROR_SUCCESS) {
     SetLastError(error);
     return INVALID_HANDLE_VALUE;
@@ -134,6 +137,13 @@ HANDLE WINAPI CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD shareMode,
   SetLastError(alwaysKind && existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
   return HandleTable::Instance().Add(
       std::make_shared<FileObject>(std::move(fd), canRead, canWrite, std::move(claims)));
+}
+
+BOOL WINAPI GetFileInformationByHandle(HANDLE file, LPBY_HANDLE_FILE_INFORMATION information) {
+  const auto object = FileOf(file);
+  if (!object) return FALSE;
+  if (information == nullptr) return Report(ERROR_INVALID_PARAMETER);
+  return Report(object->Information(*information));
 }
 
 DWORD WINAPI GetFileType(HANDLE file) {

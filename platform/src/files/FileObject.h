@@ -6,6 +6,7 @@
 #include "base/KernelObject.h"
 #include "base/PosixOwners.h"
 #include "win32/base.h"
+#include "win32/files.h"
 
 namespace kelvra::platform {
 
@@ -22,6 +23,7 @@ class FileObject : public KernelObject {
   // FILE_TYPE_DISK for a file of a folder, FILE_TYPE_PIPE for a pipe or socket,
   // FILE_TYPE_CHAR for a device (Windows has no device files among a folder's files).
   DWORD Type() const;
+  DWORD Information(BY_HANDLE_FILE_INFORMATION& information) const;
   // method is FILE_BEGIN, FILE_CURRENT or FILE_END.
   DWORD Seek(std::int64_t distance, DWORD method, std::uint64_t& position);
   DWORD Flush();

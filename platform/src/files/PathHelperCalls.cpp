@@ -1,5 +1,6 @@
 // The shell's light-weight path helpers and StrToIntA. They work on the text as
 // Windows does, with "\" as the only separator; only the existence tests look at disk.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -79,8 +80,10 @@ BOOL WINAPI PathFileExistsA(LPCSTR path) {
   kelvra::platform::ExistenceQueries::Count();
   // As GetFileAttributesA sees it: a link exists, whether or not it leads anywhere.
   std::string linuxPath;
+  struct stat st {};
+  DWORD attributes = 0;
   return path != nullptr && kelvra::platform::MapPathArgument(path, linuxPath) &&
-                 kelvra::platform::AttributesOfEntry(linuxPath) != INVALID_FILE_ATTRIBUTES
+                 kelvra::platform::EntryFacts(AT_FDCWD, linuxPath.c_str(), st, attributes)
              ? TRUE
              : FALSE;
 }

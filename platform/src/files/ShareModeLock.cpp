@@ -55,7 +55,7 @@ class ClaimGuard {
  public:
   explicit ClaimGuard(int fd) : fd_(fd) {
     const timespec pause{0, 1000000};
-    for (int attempt = 0; attempt < 500 && !held_; ++attempt) {
+    for (int attempt = 0; attempt < 100 && !held_; ++attempt) {
       held_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
       if (!held_ && errno != EWOULDBLOCK && errno != EINTR) break;
       if (!held_) ::nanosleep(&pause, nullptr);
