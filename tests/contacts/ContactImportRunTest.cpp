@@ -147,6 +147,25 @@ TEST_F(ContactImportRunFilesTest, CardsCutOffBeforeTheirEndFailAndAreLogged) {
   EXPECT_NE(log.find("cut.vcf"), std::string::npos) << log;
 }
 
+TEST_F(ContactImportRunFilesTest, AnUnknownCharsetIsLoggedOnceForEachFileOfTheRun) {
+  // Counting the cards reads the files too; that reading tells nothing.
+  for (const char* name : {"one", "two"}) {
+    File(std::string(name) + ".vcf", Card("Ann", name, "NOTE;CHARSET=x-mac-thai:a\r\n") +
+                                         Card("Bo", name, "NOTE;CHARSET=X-Mac-Thai:b\r\n"));
+  }
+  Import(Files().windows());
+  ExpectCounts(4, 0, 0);
+  EXPECT_EQ(TargetText("Bo two", "Body"), "b");
+  const std::string log = Log().Lines();
+  std::vector<std::string> files;
+  const std::string message = "is not in the encodings list";
+  for (std::size_t at = log.find(message); at != std::string::npos; at = log.find(message, at + 1))
+    files.push_back(log.substr(log.rfind("file(", at), at - log.rfind("file(", at)));
+  ASSERT_EQ(files.size(), 2u) << log;
+  EXPECT_NE(files[0].find("one.vcf"), std::string::npos) << log;
+  EXPECT_NE(files[1].find("two.vcf"), std::string::npos) << log;
+}
+
 TEST_F(ContactImportRunFilesTest, NoFilesTellsTheUserAndEndsWithoutFinish) {
   EXPECT_EQ(importer_->Run(ImportChoices(Files().windows()), nullptr), 1);
   const auto boxes = testkit::MessageBoxes();
