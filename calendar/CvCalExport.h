@@ -63,7 +63,8 @@ class CvCalExport {
 
   // Starts a run: takes the converter's current charset for the text values, builds
   // the calendar header and, in one-file mode, creates the file with it (a vCalendar
-  // 1.0 one also gets the system zone's TZ and DAYLIGHT lines). False for a format
+  // 1.0 one gets the system zone's TZ and DAYLIGHT lines, for the years of its events,
+  // and its events when the run ends). False for a format
   // other than 10 and 20 or when the one file cannot be created or written; a file it
   // would replace stays as it was.
   bool BeforeExport();
@@ -74,8 +75,9 @@ class CvCalExport {
   // after logging why; -2 when its file cannot be created (in one-file mode also when
   // the one file cannot be written any more). Nothing of a failed item reaches a file.
   int ExportItem();
-  // Ends the run: a one-file calendar gets its closing "END:VCALENDAR", which has no
-  // line end, and is moved into place. False when that failed (the file is gone).
+  // Ends the run: a one-file calendar gets what it still holds and its closing
+  // "END:VCALENDAR", which has no line end, and is moved into place. False when that
+  // failed (the file is gone).
   bool FinishExport() { return _WriteFooter(); }
   // Ends a one-file run whose progress could not start: the file is removed.
   void AbandonExport();

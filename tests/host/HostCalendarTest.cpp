@@ -142,13 +142,15 @@ TEST_F(HostCalendarTest, ExportedCalendarsComeBackAndASecondImportKeepsWhatIsThe
     HostRun run = Run({"--mailbox", dir_.linuxPath("empty.json"), "--save", "import-calendar",
                        "--from", out, "--conflict", "2"});
     EXPECT_EQ(run.status, 0) << run.err;
-    // The first format brings the four events; the second finds them all there.
+    // The first format brings the four events; the second finds them all there. It also
+    // holds the series' changed occurrence as an event of its own (vCalendar ties no
+    // event to a series), which no appointment of the calendar is.
     EXPECT_EQ(ResultOf(run), std::string(format) == "20"
                                  ? "result: files=1 events=4 imported=4 failed=0 skipped=0"
-                                 : "result: files=1 events=4 imported=0 failed=0 skipped=4");
+                                 : "result: files=1 events=5 imported=1 failed=0 skipped=4");
   }
   testkit::LoadMailboxFile(dir_.linuxPath("empty.json"));
-  EXPECT_EQ(testkit::FindFolder("Personal Folders/Calendar")->Items().size(), 4u);
+  EXPECT_EQ(testkit::FindFolder("Personal Folders/Calendar")->Items().size(), 5u);
   testkit::ResetMailbox();
 }
 
