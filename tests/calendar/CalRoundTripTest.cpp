@@ -293,9 +293,6 @@ TEST_F(CalRoundTripTest, MonthEndsReadBackAsTheSameOutlookPattern) {
         "MonthOfYear": 2, "PatternStartDate": "2028-02-29", "NoEndDate": true,
         "StartTime": "10:00:00", "Duration": 60}})");
   for (const int format : {k10, k20}) {
-    // PENDING: the reader takes "BYMONTHDAY=28,...;BYSETPOS=-1" back as the day it ends
-    // with only once it knows the form; until then the iCalendar half is skipped.
-    if (format == k20) GTEST_SKIP() << "the reader does not read the month-end form yet";
     for (const std::string subject : {"Month end", "Leap day"}) {
       SCOPED_TRACE(subject + (format == k10 ? " (1.0)" : " (2.0)"));
       Compare(Appointment(subject), ReadBack(subject, format, calwriter::kCalendar), format);
