@@ -76,8 +76,8 @@ int CvCardImport::Run(const ContactImportChoices& choices, HWND parent) {
   }
   // The cards of a file that was counted but could not be read again failed.
   if (!stopped)
-    m_counts.failed = std::max(m_counts.failed,
-                               m_counts.cards - m_counts.imported - m_counts.skipped);
+    m_counts.failed =
+        std::max(m_counts.failed, m_counts.cards - m_counts.imported - m_counts.skipped);
   m_saver.End();
   m_progressUp = false;
   m_progress.Close();
