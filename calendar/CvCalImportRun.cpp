@@ -189,12 +189,16 @@ int CvCalImport::Execute(Outlook::_Application* app, HKEY* optionsKey, HWND pare
   }
   m_progress.SetName(g_Lang.GetText("IDS_PROGR_IMPORT").c_str());
   m_progress.SetTotal(events);
+  bool stopped = false;
   for (const std::string& file : files) {
     if (_ImportFile(file.c_str()) < 0) {
       m_skipped = std::max(0, events - m_created - m_errors - m_merged);
+      stopped = true;
       break;
     }
   }
+  // The events of a file that was counted but could not be read again failed.
+  if (!stopped) m_errors = std::max(m_errors, events - m_created - m_skipped - m_merged);
   m_progress.Close();
   {
     CDlgVCalImportFinish finish(optionsKey, static_cast<int>(files.size()),

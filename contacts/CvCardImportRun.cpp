@@ -66,13 +66,19 @@ int CvCardImport::Run(const ContactImportChoices& choices, HWND parent) {
   m_progress.SetName(g_Lang.GetText("IDS_PROGR_IMPORT").c_str());
   m_progress.SetTotal(m_counts.cards);
   m_saver.Begin(choices, m_outlookVersion, &m_counts);
+  bool stopped = false;
   for (const std::string& file : files) {
     if (_ImportFile(file) < 0) {
       // Every card not handled counts as skipped.
       m_counts.skipped = std::max(0, m_counts.cards - m_counts.failed - m_counts.imported);
+      stopped = true;
       break;
     }
   }
+  // The cards of a file that was counted but could not be read again failed.
+  if (!stopped)
+    m_counts.failed =
+        std::max(m_counts.failed, m_counts.cards - m_counts.imported - m_counts.skipped);
   m_saver.End();
   m_progressUp = false;
   m_progress.Close();

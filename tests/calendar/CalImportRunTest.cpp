@@ -617,6 +617,8 @@ TEST_F(CalImportRunTest, AFileThatRunsOutOfMemoryIsNamedAndTheRunGoesOn) {
             std::string::npos)
       << Log().Text();
   EXPECT_EQ(finish.imported, "1");
+  // The first file's event was counted and never read again: it failed.
+  EXPECT_EQ(finish.failed, "1");
   EXPECT_TRUE(finish.shown);
 }
 

@@ -228,7 +228,9 @@ TEST_F(ContactImportRunFilesTest, AFileThatRunsOutOfMemoryIsNamedAndTheRunGoesOn
   testkit::ExhaustMemoryOnCall("ReadFile", 3);
   Import("\"" + first + "\" \"" + second + "\"");
   testkit::SetMessageBoxAnswer(0);
-  ExpectCounts(1, 0, 0);
+  // Ann's card was counted and never read again: it failed.
+  EXPECT_EQ(importer_->Counts().cards, 2);
+  ExpectCounts(1, 1, 0);
   EXPECT_NE(testkit::FindItem("Personal Folders/Target", "Bob Stone"), nullptr);
   EXPECT_EQ(testkit::FindItem("Personal Folders/Target", "Ann Lee"), nullptr);
   ASSERT_EQ(testkit::MessageBoxes().size(), 1u);
