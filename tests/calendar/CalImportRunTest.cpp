@@ -1599,8 +1599,9 @@ TEST_F(CalImportRunTest, APipeAndAFileWhoseReadFailsAreNamedAndTheRunGoesOn) {
                                "\ncannot be opened.\n\nPress OK to go on with the next file, "
                                "or Cancel to stop the import.");
   EXPECT_EQ(boxes[1].text.rfind(broken + "\ncannot be opened.", 0), 0u) << boxes[1].text;
-  EXPECT_EQ(finish.files, "3/1");  // three files, one event handled
+  EXPECT_EQ(finish.files, "3/2");  // three files; the event of the unread one failed
   EXPECT_EQ(finish.imported, "1");
+  EXPECT_EQ(finish.failed, "1");
   ASSERT_EQ(Subjects(), std::vector<std::string>{"Kept"});
   const Outlook::_AppointmentItemPtr kept = Item("Kept");
   EXPECT_EQ(COleDateTime(kept->GetStart()).Format("%Y-%m-%d %H:%M"), "2030-03-13 09:00");

@@ -208,7 +208,7 @@ TEST_F(ContactImportRunFilesTest, ADeviceAPipeAndAFileWhoseReadFailsAreNamedAndS
   Import("\"" + pipe + "\" \"" + broken + "\" \"" + device + "\" \"" + kept + "\"");
   testkit::SetMessageBoxHandler(nullptr);
   EXPECT_EQ(importer_->Counts().cards, 2);
-  ExpectCounts(1, 0, 0);
+  ExpectCounts(1, 1, 0);  // the card of the file whose read failed was counted: it failed
   const auto boxes = testkit::MessageBoxes();
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[0].text.rfind(pipe + "\ncannot be opened.", 0), 0u) << boxes[0].text;
