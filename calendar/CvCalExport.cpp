@@ -125,7 +125,7 @@ void CvCalExport::SetOutput(const std::string& folder, bool oneFile, bool overwr
 }
 
 bool CvCalExport::BeforeExport() {
-  m_runFiles.clear();
+  m_runFiles.Clear();
   m_eventText.clear();
   m_header.clear();
   m_pending.clear();
@@ -215,7 +215,7 @@ int CvCalExport::ExportItem() {
   }
   if (result == 0) {
     AddWrittenFile(m_writtenFiles, m_currentFile);
-    m_runFiles.insert(m_currentFile);
+    m_runFiles.Add(m_currentFile);
   }
   return result;
 }

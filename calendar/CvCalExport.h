@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "addin/OutputFile.h"
+#include "addin/TakenFileNames.h"
 #include "addin/WrittenFilesMap.h"
 #include "atl/OleDateTime.h"
 #include "calendar/CvCalFilter.h"
@@ -245,11 +246,8 @@ class CvCalExport {
   OutputFile m_file;
   std::string m_currentFile;
   WrittenFilesMap m_writtenFiles;
-  // The files written since BeforeExport, compared as the file system compares names.
-  struct NoCaseLess {
-    bool operator()(const std::string& left, const std::string& right) const;
-  };
-  std::set<std::string, NoCaseLess> m_runFiles;
+  // The files written since BeforeExport.
+  TakenFileNames m_runFiles;
   // The label's property tag for the stores of this run; 0 until looked up.
   long m_labelTag = 0;
   bool m_missingSafeItemLogged = false;

@@ -378,10 +378,6 @@ std::string CvCalExport::_MakeFileName() {
 
 bool CvCalExport::_IsTaken(const std::string& path) const {
   // Overwriting replaces what was there before the run, never a file of the run itself.
-  if (m_runFiles.count(path) != 0) return true;
+  if (m_runFiles.Contains(path)) return true;
   return !m_overwrite && PathFileExistsA(path.c_str());
-}
-
-bool CvCalExport::NoCaseLess::operator()(const std::string& left, const std::string& right) const {
-  return _stricmp(left.c_str(), right.c_str()) < 0;
 }

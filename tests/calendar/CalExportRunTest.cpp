@@ -386,15 +386,15 @@ TEST_F(CalExportRunTest, AFailedEventDoesNotReplaceTheFileItWouldOverwrite) {
 }
 
 TEST_F(CalExportRunTest, OverwritingReplacesOlderFilesButNumbersTheRunsOwn) {
-  // Three events of one name (the third in other letter case) and one file of that name
-  // from an earlier run.
+  // Three events of one name (the third in other letter case, a letter beyond ASCII too) and one
+  // file of that name from an earlier run.
   LoadCalendar(
-      Event("Review", "2026-05-05T14:00:00", "2026-05-05T15:00:00", R"("Location": "A")") + "," +
-      Event("Review", "2026-05-05T14:00:00", "2026-05-05T15:00:00", R"("Location": "B")") + "," +
-      Event("REVIEW", "2026-05-05T14:00:00", "2026-05-05T15:00:00", R"("Location": "C")"));
+      Event("Réview", "2026-05-05T14:00:00", "2026-05-05T15:00:00", R"("Location": "A")") + "," +
+      Event("Réview", "2026-05-05T14:00:00", "2026-05-05T15:00:00", R"("Location": "B")") + "," +
+      Event("RÉVIEW", "2026-05-05T14:00:00", "2026-05-05T15:00:00", R"("Location": "C")"));
   ShowCalendar();
-  Temp().write("out/20260505140000_Review.vcs", "earlier");
-  Temp().write("out/20260505140000_Review(1).vcs", "earlier");
+  Temp().write("out/20260505140000_Réview.vcs", "earlier");
+  Temp().write("out/20260505140000_Réview(1).vcs", "earlier");
   testkit::OnDialog(IDD_VCAL_EXPORT, [this](HWND dlg) {
     testkit::TypeText(dlg, IDC_TXT_WIN_FLD, OutWindows());
     testkit::SetCheck(dlg, IDC_CHK_SAVE_ONE_FILE, false);
@@ -406,12 +406,12 @@ TEST_F(CalExportRunTest, OverwritingReplacesOlderFilesButNumbersTheRunsOwn) {
   ASSERT_EQ(Run(exporter), 0);
   ExpectFinish("3", "3", "0", "0");
   // The third name differs only in case: the same file for the file system.
-  EXPECT_EQ(OutFiles(), (std::vector<std::string>{"20260505140000_REVIEW(2).vcs",
-                                                  "20260505140000_Review(1).vcs",
-                                                  "20260505140000_Review.vcs"}));
-  const std::pair<const char*, const char*> written[] = {{"20260505140000_Review.vcs", "A"},
-                                                         {"20260505140000_Review(1).vcs", "B"},
-                                                         {"20260505140000_REVIEW(2).vcs", "C"}};
+  EXPECT_EQ(OutFiles(), (std::vector<std::string>{"20260505140000_RÉVIEW(2).vcs",
+                                                  "20260505140000_Réview(1).vcs",
+                                                  "20260505140000_Réview.vcs"}));
+  const std::pair<const char*, const char*> written[] = {{"20260505140000_Réview.vcs", "A"},
+                                                         {"20260505140000_Réview(1).vcs", "B"},
+                                                         {"20260505140000_RÉVIEW(2).vcs", "C"}};
   for (const auto& [name, location] : written)
     EXPECT_EQ(LineStarting(OutFile(name), "LOCATION"),
               std::string("LOCATION;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:") + location)
