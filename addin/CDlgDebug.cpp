@@ -106,7 +106,7 @@ void CDlgDebug::_UseChosenLanguage() {
   g_Lang.LoadFile(chosen.path.c_str(), section != nullptr ? section : CLang::kBaseSection);
 }
 
-void CDlgDebug::_ShowChosenDialog() {
+void CDlgDebug::_ShowChosenDialog(bool inWalk) {
   _UseChosenLanguage();
   // Created as the engine creates it; without it the pages show their defaults.
   RegKey optionsKey;
@@ -117,12 +117,13 @@ void CDlgDebug::_ShowChosenDialog() {
     MessageBoxA(m_hWnd, "Unknown dlg", "Error", MB_OK);
     return;
   }
-  const DebugShowContext context{::GetActiveWindow(), m_hWnd, g_Application, optionsKey.Address()};
+  const DebugShowContext context{::GetActiveWindow(), m_hWnd, g_Application, optionsKey.Address(),
+                                 inWalk};
   entry->show(context, entry->id);
 }
 
 LRESULT CDlgDebug::OnShowDialog(WORD, WORD, HWND, BOOL&) {
-  EventBoundary("CDlgDebug::OnShowDialog", [this] { _ShowChosenDialog(); });
+  EventBoundary("CDlgDebug::OnShowDialog", [this] { _ShowChosenDialog(false); });
   return 0;
 }
 
@@ -136,7 +137,7 @@ LRESULT CDlgDebug::OnSlideShow(WORD, WORD, HWND, BOOL&) {
         SendDlgItemMessage(IDC_CBO_DEBUG_LANG, CB_SETCURSEL, static_cast<WPARAM>(language));
       for (LRESULT dialog = 0; dialog < dialogs; ++dialog) {
         SendDlgItemMessage(IDC_CBO_DEBUG_DIALOG, CB_SETCURSEL, static_cast<WPARAM>(dialog));
-        _ShowChosenDialog();
+        _ShowChosenDialog(true);
       }
     }
   });

@@ -41,7 +41,8 @@ class CDlgDebug : public ATL::CAxDialogImpl<CDlgDebug> {
   // Loads the language chosen in the list when it is not the one loaded.
   void _UseChosenLanguage();
   // Shows the dialog chosen in the list, in the chosen language.
-  void _ShowChosenDialog();
+  // inWalk: shown by the every-dialog walk, which goes on once the dialog is closed.
+  void _ShowChosenDialog(bool inWalk);
   // SetForegroundWindow on the handle written in the hidden edit; a message box tells
   // of a failure.
   void _BringNamedWindowForward();

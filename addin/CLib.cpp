@@ -1,6 +1,7 @@
 #include "addin/CLib.h"
 
 #include <cstdarg>
+#include <cstring>
 
 #include "addin/ModulePath.h"
 #include "addin/ModuleVersion.h"
@@ -43,6 +44,23 @@ void FormatLocalTime(char (&text)[48]) {
   GetLocalTime(&t);
   std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d:%02d", t.wDay, t.wMonth, t.wYear,
                 t.wHour, t.wMinute, t.wSecond);
+}
+
+// A value read from a file may hold line breaks: written as they are, its rest would
+// stand in the log as lines of their own. They are written as the two characters "\r"
+// and "\n" instead.
+std::string OneLine(const char* message) {
+  std::string line;
+  line.reserve(std::strlen(message));
+  for (const char* c = message; *c != '\0'; ++c) {
+    if (*c == '\r')
+      line += "\\r";
+    else if (*c == '\n')
+      line += "\\n";
+    else
+      line += *c;
+  }
+  return line;
 }
 
 const char* KindWord(int kind) {
@@ -107,12 +125,12 @@ void CLib::DetermineLogFolder() {
 void CLib::OpenFiles() {
   // Without a folder the names would land wherever a bare "\" leads.
   if (m_logFolder.empty()) return;
-  std::string errPath = m_logFolder + "\\" + kErrFileName;
-  std::string logPath = m_logFolder + "\\" + kLogFileName;
-  TrimLogFile(errPath, kErrFileLimit);
-  TrimLogFile(logPath, kLogFileLimit);
-  m_errFile = OpenAppend(errPath);
-  m_logFile = OpenAppend(logPath);
+  m_errPath = m_logFolder + "\\" + kErrFileName;
+  m_logPath = m_logFolder + "\\" + kLogFileName;
+  TrimLogFile(m_errPath, kErrFileLimit);
+  TrimLogFile(m_logPath, kLogFileLimit);
+  m_errFile = OpenAppend(m_errPath);
+  m_logFile = OpenAppend(m_logPath);
   if (m_logFile) {
     std::fprintf(m_logFile.get(), ":Start:\nVersion=%s\n", m_version);
     std::fflush(m_logFile.get());
@@ -123,6 +141,14 @@ CLib::FilePtr CLib::OpenAppend(const std::string& path) {
   FILE* f = nullptr;
   if (fopen_s(&f, path.c_str(), "at") != 0) f = nullptr;
   return FilePtr(f, &fclose);
+}
+
+void CLib::KeepWithinLimit(FilePtr& file, const std::string& path, DWORD limit) {
+  if (_ftelli64(file.get()) <= static_cast<long long>(limit)) return;
+  // The file is trimmed by replacing it, which Windows refuses while it is open.
+  file.reset();
+  TrimLogFile(path, limit);
+  file = OpenAppend(path);
 }
 
 void CLib::ReadLogLevel() {
@@ -138,16 +164,19 @@ int CLib::WriteLog(const char* message, int code, const char* function, int kind
   if (level > m_logLevel || (!m_logFile && !m_errFile)) return 0;
   char time[48];
   FormatLocalTime(time);
-  const char* text = message ? message : "";
+  const std::string text = OneLine(message ? message : "");
   const char* tag = function ? function : "";
   if (m_logFile) {
-    std::fprintf(m_logFile.get(), "%s %s[%d] in %s: %s\n", time, KindWord(kind), code, tag, text);
+    std::fprintf(m_logFile.get(), "%s %s[%d] in %s: %s\n", time, KindWord(kind), code, tag,
+                 text.c_str());
     std::fflush(m_logFile.get());
+    KeepWithinLimit(m_logFile, m_logPath, kLogFileLimit);
   }
   if (m_errFile && (kind == LOG_WAR || kind == LOG_ERR)) {
     std::fprintf(m_errFile.get(), "%s %s %s[%d] in %s: %s\n", m_version, time, KindWord(kind), code,
-                 tag, text);
+                 tag, text.c_str());
     std::fflush(m_errFile.get());
+    KeepWithinLimit(m_errFile, m_errPath, kErrFileLimit);
   }
   return 0;
 }

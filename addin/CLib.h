@@ -26,7 +26,8 @@ class CLib {
   // Names of the two files inside the log folder.
   static constexpr const char* kLogFileName = "KelvraAddin.log";
   static constexpr const char* kErrFileName = "KelvraAddin.err";
-  // Sizes above which a file is cut to its tail when it is opened.
+  // Sizes above which a file is cut to its tail, when it is opened and whenever a line
+  // takes it past the limit.
   static constexpr DWORD kLogFileLimit = 0xE0000;
   static constexpr DWORD kErrFileLimit = 0x20000;
 
@@ -79,6 +80,7 @@ class CLib {
   void OpenFiles();
   void ReadLogLevel();
   static FilePtr OpenAppend(const std::string& path);
+  static void KeepWithinLimit(FilePtr& file, const std::string& path, DWORD limit);
 
   static LRESULT CALLBACK EventsWndProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
   void OnEventsTimer(HWND wnd, UINT_PTR id);
@@ -88,6 +90,8 @@ class CLib {
   HINSTANCE m_hInstance = nullptr;
   FilePtr m_logFile;
   FilePtr m_errFile;
+  std::string m_logPath;
+  std::string m_errPath;
   int m_logLevel = 1;
   char m_version[32] = "";
   std::string m_logFolder;  // empty until first needed

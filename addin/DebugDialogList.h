@@ -17,6 +17,8 @@ struct DebugShowContext {
   Outlook::_Application* app;
   // The open options key, lent to the pages that read and write their options.
   HKEY* optionsKey;
+  // Shown by the walk through every dialog: a progress dialog's sample run is brief.
+  bool inWalk;
 };
 
 using DebugShowFunction = void (*)(const DebugShowContext& context, WORD dialogId);

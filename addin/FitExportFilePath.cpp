@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "addin/AnsiToWide.h"
 #include "addin/CLogTimer.h"
 #include "addin/MakeExportFileName.h"
 #include "win32/files.h"
@@ -17,10 +18,7 @@ std::string Combined(const std::string& folder, const std::string& file) {
 
 // The characters of the text, each in its bytes of the ANSI code page.
 std::vector<std::string> Characters(const std::string& text) {
-  const int length = static_cast<int>(text.size());
-  std::basic_string<WCHAR> wide(static_cast<size_t>(length), u'\0');
-  wide.resize(static_cast<size_t>(
-      MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), length)));
+  const std::basic_string<WCHAR> wide = AnsiToWide(text);
   std::vector<std::string> characters;
   for (size_t i = 0; i < wide.size();) {
     // A surrogate pair is one character.

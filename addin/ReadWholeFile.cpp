@@ -4,7 +4,10 @@
 
 #include "win32/files.h"
 
-bool ReadWholeFile(HANDLE file, unsigned long long maxSize, std::vector<unsigned char>& bytes) {
+namespace {
+
+template <typename Bytes>
+bool ReadInto(HANDLE file, unsigned long long maxSize, Bytes& bytes) {
   bytes.clear();
   bool read = false;
   try {
@@ -17,8 +20,20 @@ bool ReadWholeFile(HANDLE file, unsigned long long maxSize, std::vector<unsigned
       read = ReadFile(file, bytes.data(), static_cast<DWORD>(size), &done, nullptr) && done == size;
     }
   } catch (const std::bad_alloc&) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     read = false;
   }
-  if (!read) bytes.clear();
+  // What a failed read held is given back, not only emptied.
+  if (!read) Bytes().swap(bytes);
   return read;
+}
+
+}  // namespace
+
+bool ReadWholeFile(HANDLE file, unsigned long long maxSize, std::vector<unsigned char>& bytes) {
+  return ReadInto(file, maxSize, bytes);
+}
+
+bool ReadWholeFile(HANDLE file, unsigned long long maxSize, std::string& bytes) {
+  return ReadInto(file, maxSize, bytes);
 }

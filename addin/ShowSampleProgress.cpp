@@ -25,8 +25,9 @@ void ShowSampleProgress(const DebugShowContext& context, WORD dialogId) {
   const char* nameKey = IsImportProgress(dialogId) ? "IDS_PROGR_IMPORT" : "IDS_PROGR_EXPORT";
   progress.SetName(g_Lang.GetText(nameKey).c_str());
   progress.SetTotal(kSampleProgressSteps);
+  const DWORD stepMs = context.inWalk ? kWalkStepMs : kSampleStepMs;
   for (int step = 0; step < kSampleProgressSteps; ++step) {
-    Sleep(kSampleStepMs);
+    Sleep(stepMs);
     if (progress.m_bCancel) {
       // The dialog shows its wait text for a moment, as a run finishing its item would.
       Sleep(kCancelWaitMs);

@@ -131,6 +131,39 @@ void BM_ReadCalendarMix(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCalendarMix)->Unit(benchmark::kMillisecond);
 
+// One vCalendar event whose quoted-printable description runs over a million folded
+// lines, each after a soft break: the shape of a hostile file, read in linear time.
+constexpr int kFolds = 1000000;
+
+const std::string& FoldedFile() {
+  static const std::string file = [] {
+    std::string text =
+        "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nBEGIN:VEVENT\r\nDTSTART:20260101T100000Z\r\n"
+        "DTEND:20260101T110000Z\r\nSUMMARY:Folds\r\nDESCRIPTION;ENCODING=QUOTED-PRINTABLE:ab";
+    text.reserve(text.size() + 7 * static_cast<std::size_t>(kFolds) + 64);
+    for (int i = 0; i < kFolds; ++i) text += "=\r\n ab";
+    return text + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  }();
+  return file;
+}
+
+void BM_ReadMillionFolds(benchmark::State& state) {
+  SetUpOnce();
+  const std::string& file = FoldedFile();
+  for (auto _ : state) {
+    CountingImport reader;
+    reader.ParseBytes(file.data(), file.size(), "folds.vcs");
+    if (reader.count != 1) {
+      state.SkipWithError("the reader did not read the event");
+      break;
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(file.size()));
+  state.counters["folds"] = kFolds;
+}
+BENCHMARK(BM_ReadMillionFolds)->Unit(benchmark::kMillisecond);
+
 #ifdef KELVRA_HAVE_LIBICAL
 void BM_LibicalParseMix(benchmark::State& state) {
   const std::string& file = MixFile();

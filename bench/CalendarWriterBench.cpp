@@ -1,7 +1,9 @@
 // Events per second the calendar writer builds for a realistic mix of appointments
 // (a fifth recurring with exceptions, three tenths meetings with attendees, every one
 // with a reminder), read through the stand-in object model and Redemption, in both
-// versions; beside them the rate at which libical serialises the same events.
+// versions; beside them the rate at which libical serialises the same events. And the
+// changed occurrences per second it writes for series of which every other occurrence
+// was moved and edited.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "atl/OleDateTime.h"
 #include "calendar/CvCalExport.h"
 #include "com/objbase.h"
 #include "contacts/DovantCharConverter.h"
@@ -26,6 +29,10 @@
 namespace {
 
 constexpr int kEvents = 100;
+// Series of a year of Mondays, every other occurrence moved to the Tuesday and edited.
+constexpr int kChangedSeries = 20;
+constexpr int kWeeks = 52;
+constexpr int kChangedPerSeries = kWeeks / 2;
 
 std::string WindowsPath(std::string path) {
   for (char& c : path)
@@ -63,6 +70,37 @@ std::string AppointmentJson(int i) {
   return json + "}";
 }
 
+// Series i of the changed ones, as the mailbox file holds it.
+std::string ChangedSeriesJson(int i) {
+  std::string exceptions;
+  for (int week = 0; week < kWeeks; week += 2) {
+    const COleDateTime monday =
+        COleDateTime(2026, 1, 5, 9, 30, 0) + COleDateTimeSpan(7 * week, 0, 0, 0);
+    const COleDateTime tuesday = monday + COleDateTimeSpan(1, 4, 30, 0);
+    exceptions += std::string(week ? "," : "") + R"({"OriginalDate": ")" +
+                  monday.Format("%Y-%m-%dT%H:%M:%S") + R"(", "Start": ")" +
+                  tuesday.Format("%Y-%m-%dT%H:%M:%S") + R"(", "End": ")" +
+                  (tuesday + COleDateTimeSpan(0, 1, 30, 0)).Format("%Y-%m-%dT%H:%M:%S") +
+                  R"(", "Subject": "Review )" + std::to_string(week) + R"(", "Location": "Room )" +
+                  std::to_string(week % 9) + R"(", "Body": "Moved for the board"})";
+  }
+  return R"({"Subject": "Series )" + std::to_string(i) +
+         R"(", "Start": "2026-01-05T09:30:00", "End": "2026-01-05T10:15:00",
+      "Location": "Room 1", "Body": "Weekly", "RecurrencePattern": {"RecurrenceType": 1,
+        "Interval": 1, "DayOfWeekMask": 2, "PatternStartDate": "2026-01-05", "NoEndDate": false,
+        "Occurrences": )" +
+         std::to_string(kWeeks) + R"(, "StartTime": "09:30:00", "Duration": 45},
+      "Exceptions": [)" +
+         exceptions + "]}";
+}
+
+std::vector<Outlook::_AppointmentItemPtr> FolderAppointments(const std::string& folder) {
+  std::vector<Outlook::_AppointmentItemPtr> appointments;
+  for (const kelvra::store::ItemPtr& item : testkit::FindFolder(folder)->Items())
+    appointments.emplace_back(testkit::OutlookObjectOf(item));
+  return appointments;
+}
+
 // The mix in a mailbox of its own, the shipped encodings list in UTF-8, set up once.
 class Setting {
  public:
@@ -73,20 +111,24 @@ class Setting {
     g_CharConverter->SetCurrentByName("UTF-8");
     std::string items;
     for (int i = 0; i < kEvents; ++i) items += (i ? "," : "") + AppointmentJson(i);
+    std::string series;
+    for (int i = 0; i < kChangedSeries; ++i) series += (i ? "," : "") + ChangedSeriesJson(i);
     testkit::LoadMailboxText(R"({"stores": [{"name": "Personal Folders", "folders": [
         {"name": "Calendar", "defaultItemType": 1, "items": [)" +
-                             items + "]}]}]}");
+                             items + R"(]}, {"name": "Changed", "defaultItemType": 1, "items": [)" +
+                             series + "]}]}]}");
     testkit::SetOutlookVersion(14);
-    for (const kelvra::store::ItemPtr& item :
-         testkit::FindFolder("Personal Folders/Calendar")->Items())
-      m_appointments.emplace_back(testkit::OutlookObjectOf(item));
+    m_appointments = FolderAppointments("Personal Folders/Calendar");
+    m_changedSeries = FolderAppointments("Personal Folders/Changed");
   }
 
   const std::vector<Outlook::_AppointmentItemPtr>& Appointments() const { return m_appointments; }
+  const std::vector<Outlook::_AppointmentItemPtr>& ChangedSeries() const { return m_changedSeries; }
 
  private:
   std::unique_ptr<DovantCharConverter> m_converter;
   std::vector<Outlook::_AppointmentItemPtr> m_appointments;
+  std::vector<Outlook::_AppointmentItemPtr> m_changedSeries;
 };
 
 const Setting& TheSetting() {
@@ -123,12 +165,14 @@ std::string CalendarOf(int format) {
   return FileText(writer);
 }
 
-// Every iteration writes the whole mix into one calendar.
-void BM_WriteEventMix(benchmark::State& state) {
-  const std::vector<Outlook::_AppointmentItemPtr>& appointments = TheSetting().Appointments();
-  if (appointments.size() != kEvents) {
-    state.SkipWithError("the mix did not load");
-    return;
+// Every iteration writes the appointments into one calendar of the state's format;
+// false when they did not load.
+bool WriteEveryIteration(benchmark::State& state,
+                         const std::vector<Outlook::_AppointmentItemPtr>& appointments,
+                         size_t expected) {
+  if (appointments.size() != expected) {
+    state.SkipWithError("the appointments did not load");
+    return false;
   }
   CvCalExport writer;
   writer.SetOutlookVersion(14);
@@ -145,10 +189,28 @@ void BM_WriteEventMix(benchmark::State& state) {
     bytes += std::filesystem::file_size(testkit::ToLinuxPath(writer.CurrentFile()));
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
+  return true;
+}
+
+// Every iteration writes the whole mix into one calendar.
+void BM_WriteEventMix(benchmark::State& state) {
+  if (!WriteEveryIteration(state, TheSetting().Appointments(), kEvents)) return;
   state.counters["events/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kEvents,
                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WriteEventMix)
+    ->ArgName("format")
+    ->Arg(CvCalExport::kVCalendar10)
+    ->Arg(CvCalExport::kICalendar20);
+
+// Every iteration writes the series with their changed occurrences into one calendar.
+void BM_WriteChangedOccurrences(benchmark::State& state) {
+  if (!WriteEveryIteration(state, TheSetting().ChangedSeries(), kChangedSeries)) return;
+  state.counters["changed/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kChangedSeries * kChangedPerSeries,
+      benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WriteChangedOccurrences)
     ->ArgName("format")
     ->Arg(CvCalExport::kVCalendar10)
     ->Arg(CvCalExport::kICalendar20);

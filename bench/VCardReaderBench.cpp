@@ -1,12 +1,17 @@
 // Reading speed of the vCard reader, in MB/s, over a file of 10,000 varied cards in the
 // shapes Kelvra's writer produces: version 2.1 with CHARSET=UTF-8 and quoted-printable
 // values (soft line breaks included), and version 3.0 with escaped, folded UTF-8 text.
-// Beside each, python3-vobject reads the very same file in the same run, for scale.
+// Beside each, python3-vobject and KContacts (when it was found at build time) read the
+// very same file in the same run, for scale; the KContacts rows give Kelvra's ratio,
+// which is to stay at 3 or more (measured on one core: taskset -c N).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -254,6 +259,39 @@ class CountingReader : public CvCardImport {
   int m_cards = 0;
 };
 
+// The card file of a version written to a temporary file while the object lives.
+class TempCardFile {
+ public:
+  explicit TempCardFile(int version) {
+    const int fd = mkstemp(m_path);
+    if (fd < 0) {
+      m_path[0] = '\0';
+      return;
+    }
+    close(fd);
+    std::ofstream(m_path, std::ios::binary) << CardFile(version);
+  }
+  ~TempCardFile() {
+    if (m_path[0]) std::remove(m_path);
+  }
+  TempCardFile(const TempCardFile&) = delete;
+  TempCardFile& operator=(const TempCardFile&) = delete;
+
+  bool Made() const { return m_path[0] != '\0'; }
+  const char* Path() const { return m_path; }
+
+ private:
+  char m_path[32] = "/tmp/kelvra-bench-XXXXXX";
+};
+
+// What a program prints for a file: its rate in MB/s and the cards it read; false when
+// it printed nothing of the kind.
+bool RunReader(const std::string& command, double& rate, int& cards) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>/dev/null").c_str(), "r"),
+                                             &pclose);
+  return pipe && std::fscanf(pipe.get(), "%lf %d", &rate, &cards) == 2 && rate > 0;
+}
+
 // The shipped encodings list and a Western ANSI code page, as on a typical desktop.
 void SetUpReading() {
   static const std::unique_ptr<DovantCharConverter> converter = [] {
@@ -267,14 +305,18 @@ void SetUpReading() {
   g_CharConverter = converter.get();
 }
 
+// One pass of Kelvra's reader over the file: false when it did not finish every card.
+bool ReadAllCards(const std::string& file) {
+  CountingReader reader;
+  reader.SetOutlookVersion(14);
+  return reader.ParseBytes(file.data(), file.size()) == 0 && reader.Cards() == kCards;
+}
+
 void BM_ReadCards(benchmark::State& state) {
   SetUpReading();
   const std::string& file = CardFile(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    CountingReader reader;
-    reader.SetOutlookVersion(14);
-    if (reader.ParseBytes(file.data(), file.size()) != 0 || reader.Cards() != kCards)
-      state.SkipWithError("the reader did not finish every card");
+    if (!ReadAllCards(file)) state.SkipWithError("the reader did not finish every card");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
   state.counters["MB"] = benchmark::Counter(
@@ -293,14 +335,11 @@ void BM_VobjectReadCards(benchmark::State& state) {
     state.SkipWithError("/usr/bin/python3 is missing");
     return;
   }
-  char filePath[] = "/tmp/kelvra-bench-XXXXXX";
-  const int fd = mkstemp(filePath);
-  if (fd < 0) {
+  const TempCardFile file(static_cast<int>(state.range(0)));
+  if (!file.Made()) {
     state.SkipWithError("no temporary file");
     return;
   }
-  close(fd);
-  std::ofstream(filePath, std::ios::binary) << CardFile(static_cast<int>(state.range(0)));
   char scriptPath[] = "/tmp/kelvra-bench-XXXXXX";
   const int scriptFd = mkstemp(scriptPath);
   if (scriptFd >= 0) close(scriptFd);
@@ -308,12 +347,9 @@ void BM_VobjectReadCards(benchmark::State& state) {
   double rate = 0;
   int cards = 0;
   for (auto _ : state) {
-    const std::string command =
-        std::string(kPython) + " " + scriptPath + " " + filePath + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-    if (!pipe || std::fscanf(pipe.get(), "%lf %d", &rate, &cards) != 2) rate = 0;
+    if (!RunReader(std::string(kPython) + " " + scriptPath + " " + file.Path(), rate, cards))
+      rate = 0;
   }
-  std::remove(filePath);
   std::remove(scriptPath);
   if (rate <= 0) {
     state.SkipWithError("python3-vobject could not read the file (is it installed?)");
@@ -323,6 +359,59 @@ void BM_VobjectReadCards(benchmark::State& state) {
   state.counters["cards"] = cards;
 }
 BENCHMARK(BM_VobjectReadCards)
+    ->ArgName("version")
+    ->Arg(kVCard21)
+    ->Arg(kVCard30)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// Kelvra's best rate over a few passes of the file in processor time, as KContacts is
+// measured: the machine may be busy with other work.
+double BestKelvraRate(const std::string& file) {
+  using Clock = std::chrono::steady_clock;
+  double best = 0;
+  const Clock::time_point begin = Clock::now();
+  for (int pass = 0; pass < 3 || (pass < 20 && Clock::now() - begin < std::chrono::seconds(3));
+       ++pass) {
+    const std::clock_t start = std::clock();
+    if (!ReadAllCards(file)) return 0;
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    best = std::max(best, static_cast<double>(file.size()) / 1e6 / seconds);
+  }
+  return best;
+}
+
+// KContacts (the separate program built beside this one) and Kelvra on the same file, in
+// the same run: both rates and their ratio.
+void BM_KContactsReadCards(benchmark::State& state) {
+#ifdef KELVRA_KCONTACTS_READER
+  SetUpReading();
+  const int version = static_cast<int>(state.range(0));
+  const TempCardFile file(version);
+  double rate = 0;
+  int cards = 0;
+  double kelvra = 0;
+  for (auto _ : state) {
+    if (!file.Made() ||
+        !RunReader(std::string(KELVRA_KCONTACTS_READER " ") + file.Path(), rate, cards))
+      rate = 0;
+    kelvra = BestKelvraRate(CardFile(version));
+  }
+  if (rate <= 0 || kelvra <= 0) {
+    state.SkipWithError("KContacts or Kelvra could not read the file");
+    return;
+  }
+  state.counters["KContacts MB/s"] = rate;
+  state.counters["Kelvra MB/s"] = kelvra;
+  state.counters["cards"] = cards;
+  char ratio[64];
+  std::snprintf(ratio, sizeof ratio, "Kelvra/KContacts = %.2f", kelvra / rate);
+  state.SetLabel(ratio);
+#else
+  state.SkipWithError("KContacts (libkf5contacts-dev) was not found when this was built");
+#endif
+}
+BENCHMARK(BM_KContactsReadCards)
     ->ArgName("version")
     ->Arg(kVCard21)
     ->Arg(kVCard30)

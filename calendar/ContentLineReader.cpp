@@ -115,22 +115,29 @@ bool ContentLineReader::ReadValue(int encoding) {
   const std::size_t colon = _FindDelimiter(m_scan, ":");
   if (colon == std::string::npos) return false;
   m_scan = colon + 1;
-  m_value.assign(m_line, m_scan, std::string::npos);
   if (encoding == kQuotedPrintable) {
     _RestoreSoftBreaks(m_scan);
     _JoinSoftBreaks();
+  } else {
+    m_value.assign(m_line, m_scan, std::string::npos);
   }
   return true;
 }
 
 void ContentLineReader::_RestoreSoftBreaks(std::size_t valueStart) {
   // A fold right after a soft break was no fold: the quoted-printable line break and
-  // the blank that opened the next line both belong to the value.
-  for (auto join = m_joins.rbegin(); join != m_joins.rend(); ++join) {
-    if (join->offset > valueStart && m_line[join->offset - 1] == '=') {
-      m_value.insert(join->offset - valueStart, std::string("\r\n") + join->blank);
-    }
+  // the blank that opened the next line both belong to the value. The value is built
+  // front to back, so that a line of many such folds costs its length, not its length
+  // for every fold.
+  std::size_t copied = valueStart;
+  for (const Join& join : m_joins) {
+    if (join.offset <= valueStart || m_line[join.offset - 1] != '=') continue;
+    m_value.append(m_line, copied, join.offset - copied);
+    m_value += "\r\n";
+    m_value += join.blank;
+    copied = join.offset;
   }
+  m_value.append(m_line, copied, std::string::npos);
 }
 
 void ContentLineReader::_JoinSoftBreaks() {

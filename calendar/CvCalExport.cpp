@@ -1,5 +1,7 @@
 #include "calendar/CvCalExport.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -30,6 +32,11 @@ constexpr long kSenderName = 0x0C1A001E;
 // The key the one-file vCalendar's system zone is kept under in the zone map.
 constexpr const char* kSystemZoneKey = "SYSTEM TIMEZONE";
 constexpr const char* kFooter = "END:VCALENDAR";
+// Outlook's "no date" (4501-01-01) ends a pattern that has no end date.
+constexpr int kNoDateYear = 4501;
+// How many years after the current one the DAYLIGHT lines cover for a series without end.
+constexpr int kYearsAhead = 10;
+constexpr int kLastYear = 9999;
 // The fixed head of every global object id: the class id, then zero year, month, day,
 // creation time and reserved bytes, then the size (16) of the data that follows.
 constexpr const char* kGlobalObjectIdHead =
@@ -77,17 +84,25 @@ const char* RoleText(long type) {
   }
 }
 
-bool SameDay(const COleDateTime& a, const COleDateTime& b) {
-  return a.GetYear() == b.GetYear() && a.GetMonth() == b.GetMonth() && a.GetDay() == b.GetDay();
-}
-
 // The date of day with the hour and minute of time, seconds 0.
 COleDateTime AtTimeOf(const COleDateTime& day, const COleDateTime& time) {
   return COleDateTime(day.GetYear(), day.GetMonth(), day.GetDay(), time.GetHour(), time.GetMinute(),
                       0);
 }
 
+long long Seconds(const COleDateTimeSpan& span) { return std::llround(span.GetTotalSeconds()); }
+
 }  // namespace
+
+bool CvCalExport::_IsChanged(const OwnValues& occurrence, const COleDateTime& original,
+                             const OwnValues& series) {
+  if (occurrence.start != original ||
+      Seconds(occurrence.end - occurrence.start) != Seconds(series.end - series.start))
+    return true;
+  return BstrView(occurrence.subject) != BstrView(series.subject) ||
+         BstrView(occurrence.location) != BstrView(series.location) ||
+         BstrView(occurrence.body) != BstrView(series.body);
+}
 
 CvCalExport::CvCalExport()
     : m_safeItem(
@@ -111,9 +126,12 @@ void CvCalExport::SetOutput(const std::string& folder, bool oneFile, bool overwr
 }
 
 bool CvCalExport::BeforeExport() {
+  m_runFiles.Clear();
   m_eventText.clear();
   m_header.clear();
   m_pending.clear();
+  m_held.clear();
+  m_years.clear();
   _ResetZones();
   m_charset = g_CharConverter->GetCurrentCharset();
   m_listSeparator = GetListSeparatorW();
@@ -127,11 +145,10 @@ bool CvCalExport::BeforeExport() {
   if (_OpenFile() < 0) return false;
   _Write(m_header);
   if (m_format == kVCalendar10) {
+    // Its TZ and DAYLIGHT lines follow when the run's years are known.
     TimezoneStruct system{};
     if (GetSystemTimezone(&system)) {
-      _WriteTZ(system);
-      _Write(m_zoneText);
-      if (!m_zoneText.empty()) m_zoneMap[kSystemZoneKey] = system;
+      m_zoneMap[kSystemZoneKey] = system;
     } else {
       g_LogTimer.Err("CvCalExport::BeforeExport", static_cast<int>(GetLastError()),
                      "Cant get System Timezone Information");
@@ -157,6 +174,10 @@ int CvCalExport::ExportItem() {
       _ResetZones();
     }
     m_zoneText.clear();
+    if (m_format == kVCalendar10) {
+      if (!m_oneFile) m_years.clear();
+      _NoteYears();
+    }
     if (GenVTimezone()) {
       if (m_format == kVCalendar10 && !m_oneFile) _WriteTZ(m_zone);
       if (m_format == kICalendar20 && m_zoneMap.count(m_zoneName) == 0)
@@ -168,7 +189,7 @@ int CvCalExport::ExportItem() {
     _Write(m_zoneText);
     _Write(m_eventText);
     if (!m_oneFile) _Write(kFooter);
-    if (!_Flush()) {
+    if (!_Deliver()) {
       // A one file that cannot be written takes no further event either.
       result = m_oneFile ? -2 : -1;
     } else if (!m_zoneText.empty()) {
@@ -193,12 +214,16 @@ int CvCalExport::ExportItem() {
     if (result < 0) m_file.Discard();
     m_fileOpen = false;
   }
-  if (result == 0) AddWrittenFile(m_writtenFiles, m_currentFile);
+  if (result == 0) {
+    AddWrittenFile(m_writtenFiles, m_currentFile);
+    m_runFiles.Add(m_currentFile);
+  }
   return result;
 }
 
 void CvCalExport::AbandonExport() {
   m_pending.clear();
+  m_held.clear();
   m_file.Discard();
   m_fileOpen = false;
 }
@@ -232,21 +257,65 @@ void CvCalExport::_CloseFile() {
   m_fileOpen = false;
 }
 
+bool CvCalExport::_Deliver() {
+  // A one-file vCalendar's DAYLIGHT lines name the years of all its events, which come
+  // after them: the events wait for the end of the run.
+  if (m_oneFile && m_format == kVCalendar10) {
+    m_held += m_pending;
+    m_pending.clear();
+    return true;
+  }
+  return _Flush();
+}
+
 bool CvCalExport::_WriteFooter() {
+  bool written = true;
+  if (m_fileOpen && m_oneFile) {
+    _WriteHeldEvents();
+    _Write(kFooter);
+    written = _Flush();
+  }
   m_eventText.clear();
   m_header.clear();
   m_zoneText.clear();
+  m_held.clear();
   _ResetZones();
   if (!m_fileOpen) return true;
-  if (m_oneFile) {
-    _Write(kFooter);
-    _Flush();
-  }
-  _CloseFile();
+  // A calendar cut short is no calendar: the file it would replace stays.
+  if (written) _CloseFile();
   const bool completed = !m_fileOpen;
   if (!completed) m_file.Discard();
   m_fileOpen = false;
   return completed;
+}
+
+void CvCalExport::_WriteHeldEvents() {
+  if (m_format != kVCalendar10) return;
+  const auto system = m_zoneMap.find(kSystemZoneKey);
+  if (system != m_zoneMap.end()) {
+    _WriteTZ(system->second);
+    _Write(m_zoneText);
+  }
+  _Write(m_held);
+}
+
+void CvCalExport::_NoteYears() {
+  const COleDateTime start(m_item->GetStart());
+  int last = COleDateTime(m_item->GetEnd()).GetYear();
+  if (m_item->GetIsRecurring() != VARIANT_FALSE) {
+    const Outlook::RecurrencePatternPtr pattern = m_item->GetRecurrencePattern();
+    const COleDateTime end(pattern->GetPatternEndDate());
+    if (pattern->GetNoEndDate() == VARIANT_FALSE && end.GetStatus() == COleDateTime::valid &&
+        end.GetYear() < kNoDateYear) {
+      last = std::max(last, end.GetYear());
+    } else {
+      // A series without end reaches as far as anyone looks ahead from today.
+      SYSTEMTIME now{};
+      GetLocalTime(&now);
+      last = std::max(start.GetYear(), static_cast<int>(now.wYear)) + kYearsAhead;
+    }
+  }
+  for (int year = start.GetYear(); year <= last && year <= kLastYear; ++year) m_years.insert(year);
 }
 
 void CvCalExport::_ResetZones() {
@@ -276,6 +345,7 @@ int CvCalExport::_WriteVEVENT() {
   std::string& out = m_eventText;
   m_allDay = format == kICalendar20 && m_item->GetAllDayEvent() != VARIANT_FALSE;
   const COleDateTime start(m_item->GetStart());
+  m_changed.clear();
   out += "BEGIN:VEVENT\r\n";
   if (m_item->GetMeetingStatus() != Outlook::olNonMeeting) _WriteOrganizerAndAttendees();
   _WriteCategories();
@@ -285,13 +355,7 @@ int CvCalExport::_WriteVEVENT() {
   _WriteTextValue("DESCRIPTION", m_safeItem->GetBody());
   if (m_item->GetReminderSet() != VARIANT_FALSE) _WriteReminder(start);
   _WriteEventTime("DTEND", COleDateTime(m_item->GetEnd()));
-  if (format == kICalendar20) {
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    out += "DTSTAMP:";
-    out += _FormatDateTime(COleDateTime(now), false, true, true);
-    _EndLine(out);
-  }
+  if (format == kICalendar20) _WriteStamp();
   _WriteEventTime("DTSTART", start);
   _WriteTextValue("LOCATION", m_item->GetLocation());
   const long importance = m_item->GetImportance();
@@ -304,11 +368,11 @@ int CvCalExport::_WriteVEVENT() {
   out += "TRANSP:";
   out += format == kVCalendar10 ? (free ? "1" : "0") : (free ? "TRANSPARENT" : "OPAQUE");
   _EndLine(out);
-  std::string uid = GetMeetingUID();
-  if (uid.empty() && format == kICalendar20) uid = _NewMeetingUID();
-  if (!uid.empty()) {
+  m_uid = GetMeetingUID();
+  if (m_uid.empty() && format == kICalendar20) m_uid = _NewMeetingUID();
+  if (!m_uid.empty()) {
     out += "UID:";
-    out += uid;
+    out += m_uid;
     _EndLine(out);
   }
   if (format == kICalendar20) {
@@ -317,7 +381,16 @@ int CvCalExport::_WriteVEVENT() {
     out += text;
   }
   out += "END:VEVENT\r\n";
+  _WriteChangedOccurrences();
   return 0;
+}
+
+void CvCalExport::_WriteStamp() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  m_eventText += "DTSTAMP:";
+  m_eventText += _FormatDateTime(COleDateTime(now), false, true, true);
+  _EndLine(m_eventText);
 }
 
 void CvCalExport::_WriteOrganizerAndAttendees() {
@@ -408,8 +481,12 @@ void CvCalExport::_WriteReminder(const COleDateTime& start) {
 void CvCalExport::_WriteEventTime(const char* name, const COleDateTime& local) {
   std::string& out = m_eventText;
   out += name;
-  if (m_allDay) out += ";VALUE=DATE";
-  _AppendZoneParameter();
+  // A date belongs to no zone.
+  if (m_allDay) {
+    out += ";VALUE=DATE";
+  } else {
+    _AppendZoneParameter();
+  }
   out += ':';
   out += _EventTimeText(_EventTime(local));
   _EndLine(out);
@@ -580,7 +657,7 @@ std::string CvCalExport::_UniqueZoneName(const std::string& name) const {
 
 void CvCalExport::_WriteTZ(const TimezoneStruct& zone) {
   m_zoneText.clear();
-  AppendTzLines(zone, m_zoneText);
+  AppendTzLines(zone, m_years, m_zoneText);
 }
 
 void CvCalExport::_WriteVTIMEZONE(const TimezoneStruct& zone, const std::string& name) {
@@ -616,43 +693,48 @@ void CvCalExport::_WriteExceptionDates(const Outlook::RecurrencePatternPtr& patt
   if (count < 1) return;
   const char separator = m_format == kVCalendar10 ? ';' : ',';
   const COleDateTime startTime(pattern->GetStartTime());
-  std::string excluded(1, separator);
-  std::string added;
+  const OwnValues series = _SeriesValues();
+  const COleDateTime eventStart = _EventTime(series.start);
+  std::string excluded;
   for (long i = 1; i <= count; ++i) {
     const Outlook::ExceptionPtr exception = exceptions->Item(_variant_t(i));
     const COleDateTime original(exception->GetOriginalDate());
-    const bool deleted = exception->GetDeleted() != VARIANT_FALSE;
-    COleDateTime newStart;
-    if (!deleted) {
-      newStart = COleDateTime(exception->GetAppointmentItem()->GetStart());
-      // Changed in place: the occurrence stands where the rule puts it, and readers
-      // that drop excluded dates would lose it.
-      if (newStart == original) continue;
+    const COleDateTime scheduled = _ScheduledTime(original, startTime, eventStart);
+    if (exception->GetDeleted() == VARIANT_FALSE) {
+      OwnValues occurrence = _OccurrenceValues(exception->GetAppointmentItem());
+      // Changed in nothing a calendar file carries: the rule's occurrence says it all.
+      if (!_IsChanged(occurrence, original, series)) continue;
+      m_changed.push_back({scheduled, std::move(occurrence)});
+      // iCalendar's override takes the occurrence's place. vCalendar 1.0 has none: the
+      // series leaves the occurrence out and it follows as an event of its own.
+      if (m_format == kICalendar20) continue;
     }
-    // Both in the time the event is written in: the zone's wall clock, or local time.
-    const COleDateTime scheduled =
-        _EventTime(!m_zoneName.empty() && !deleted ? original : AtTimeOf(original, startTime));
-    _ListExceptionDate(excluded, separator, scheduled);
-    if (deleted) continue;
-    const COleDateTime moved = _EventTime(newStart);
-    const std::string movedText = _EventTimeText(moved);
-    if (!added.empty()) added += separator;
-    added += movedText;
-    // Moved to another day: the regular time of that day goes too, unless the occurrence
-    // now stands there (always so for the dates of an all-day series): readers drop the
-    // excluded dates from the added ones.
-    const COleDateTime regular = AtTimeOf(moved, scheduled);
-    if (!SameDay(moved, scheduled) && _EventTimeText(regular) != movedText)
-      _ListExceptionDate(excluded, separator, regular);
+    if (!excluded.empty()) excluded += separator;
+    excluded += _EventTimeText(scheduled);
   }
-  _WriteDateList("EXDATE", excluded.size() > 1 ? excluded.substr(1, excluded.size() - 2) : "");
-  _WriteDateList("RDATE", added);
+  _WriteDateList("EXDATE", excluded);
 }
 
-void CvCalExport::_ListExceptionDate(std::string& list, char separator,
-                                     const COleDateTime& eventTime) {
-  const std::string text = separator + _EventTimeText(eventTime) + separator;
-  if (list.find(text) == std::string::npos) list.append(text, 1, std::string::npos);
+COleDateTime CvCalExport::_ScheduledTime(const COleDateTime& original,
+                                         const COleDateTime& startTime,
+                                         const COleDateTime& eventStart) const {
+  if (m_zoneName.empty()) return AtTimeOf(original, startTime);
+  // The series keeps its time of day on its own zone's clock: the original start names
+  // the zone's day (also where the local one differs), the series its time, which the
+  // local time of day misses by an hour in the weeks where the zones' summer times differ.
+  return AtTimeOf(_EventTime(original), eventStart);
+}
+
+CvCalExport::OwnValues CvCalExport::_SeriesValues() {
+  return {COleDateTime(m_item->GetStart()), COleDateTime(m_item->GetEnd()), m_item->GetSubject(),
+          m_item->GetLocation(), m_safeItem->GetBody()};
+}
+
+CvCalExport::OwnValues CvCalExport::_OccurrenceValues(
+    const Outlook::_AppointmentItemPtr& occurrence) {
+  // The occurrence's own body: the safe item sees the series behind an occurrence.
+  return {COleDateTime(occurrence->GetStart()), COleDateTime(occurrence->GetEnd()),
+          occurrence->GetSubject(), occurrence->GetLocation(), occurrence->GetBody()};
 }
 
 void CvCalExport::_WriteDateList(const char* name, const std::string& dates) {

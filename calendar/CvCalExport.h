@@ -16,9 +16,12 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "addin/OutputFile.h"
+#include "addin/TakenFileNames.h"
 #include "addin/WrittenFilesMap.h"
 #include "atl/OleDateTime.h"
 #include "calendar/CvCalFilter.h"
@@ -61,7 +64,8 @@ class CvCalExport {
 
   // Starts a run: takes the converter's current charset for the text values, builds
   // the calendar header and, in one-file mode, creates the file with it (a vCalendar
-  // 1.0 one also gets the system zone's TZ and DAYLIGHT lines). False for a format
+  // 1.0 one gets the system zone's TZ and DAYLIGHT lines, for the years of its events,
+  // and its events when the run ends). False for a format
   // other than 10 and 20 or when the one file cannot be created or written; a file it
   // would replace stays as it was.
   bool BeforeExport();
@@ -72,8 +76,9 @@ class CvCalExport {
   // after logging why; -2 when its file cannot be created (in one-file mode also when
   // the one file cannot be written any more). Nothing of a failed item reaches a file.
   int ExportItem();
-  // Ends the run: a one-file calendar gets its closing "END:VCALENDAR", which has no
-  // line end, and is moved into place. False when that failed (the file is gone).
+  // Ends the run: a one-file calendar gets what it still holds and its closing
+  // "END:VCALENDAR", which has no line end, and is moved into place. False when that
+  // failed (the file is gone).
   bool FinishExport() { return _WriteFooter(); }
   // Ends a one-file run whose progress could not start: the file is removed.
   void AbandonExport();
@@ -119,11 +124,19 @@ class CvCalExport {
 
   // --- The run's output -------------------------------------------------------------
   std::string _MakeFileName();
+  // True when the path is one the run wrote, or, without overwriting, one that exists.
+  bool _IsTaken(const std::string& path) const;
   int _OpenFile();
   // Adds text to what the current item writes.
   void _Write(const std::string& text) { m_pending += text; }
   // Writes the current item's text to the file; false after logging a failed write.
   bool _Flush();
+  // The same, but a one-file vCalendar keeps the text for _WriteHeldEvents.
+  bool _Deliver();
+  // A one-file vCalendar's TZ and DAYLIGHT lines for the run's years, then its events.
+  void _WriteHeldEvents();
+  // Adds the years the current item's occurrences fall in to those of the file.
+  void _NoteYears();
   void _CloseFile();
   // False when the one file could not be moved into place.
   bool _WriteFooter();
@@ -169,12 +182,37 @@ class CvCalExport {
   void _WriteVTIMEZONE(const TimezoneStruct& zone, const std::string& name);
   // A zone name no other zone of the file has.
   std::string _UniqueZoneName(const std::string& name) const;
-  // RRULE, then EXDATE and RDATE of the exceptions.
+  // RRULE, then EXDATE of the deleted occurrences (and in vCalendar 1.0 of the changed
+  // ones); the changed occurrences are kept for _WriteChangedOccurrences.
   void _WriteRecurrence();
   void _WriteExceptionDates(const Outlook::RecurrencePatternPtr& pattern);
-  // Adds the date (in the event's time) to the list unless it is there already.
-  void _ListExceptionDate(std::string& list, char separator, const COleDateTime& eventTime);
+  // Where the rule puts the occurrence scheduled on original's day, in the event's time:
+  // startTime is the pattern's local start time, eventStart the series' first start in
+  // the event's time.
+  COleDateTime _ScheduledTime(const COleDateTime& original, const COleDateTime& startTime,
+                              const COleDateTime& eventStart) const;
+  // What an event of its own carries of an occurrence, or of the series' first one.
+  struct OwnValues {
+    COleDateTime start;
+    COleDateTime end;
+    _bstr_t subject;
+    _bstr_t location;
+    _bstr_t body;
+  };
+  OwnValues _SeriesValues();
+  static OwnValues _OccurrenceValues(const Outlook::_AppointmentItemPtr& occurrence);
+  // True when the occurrence's start, length, subject, location or body differ from what
+  // the rule (its original start) and the series give it.
+  static bool _IsChanged(const OwnValues& occurrence, const COleDateTime& original,
+                         const OwnValues& series);
   void _WriteDateList(const char* name, const std::string& dates);
+  // After the series' event: each changed occurrence, as an override of the series'
+  // UID (iCalendar 2.0) or as an event of its own (vCalendar 1.0).
+  void _WriteChangedOccurrences();
+  void _WriteOverride(const COleDateTime& scheduled, const OwnValues& occurrence);
+  void _WriteOccurrenceEvent(const OwnValues& occurrence);
+  // "DTSTAMP:" and the current time in UTC.
+  void _WriteStamp();
   // ";TZID=" and the quoted zone name, for an iCalendar time of a zoned event.
   void _AppendZoneParameter();
 
@@ -192,6 +230,10 @@ class CvCalExport {
   std::string m_eventText;
   // The text of the current item not yet written.
   std::string m_pending;
+  // The events of a one-file vCalendar, written when the run ends.
+  std::string m_held;
+  // The years the events of the current vCalendar file fall in.
+  std::set<int> m_years;
   bool m_fileOpen = false;
 
   // The run's options and counters.
@@ -204,6 +246,8 @@ class CvCalExport {
   OutputFile m_file;
   std::string m_currentFile;
   WrittenFilesMap m_writtenFiles;
+  // The files written since BeforeExport.
+  TakenFileNames m_runFiles;
   // The label's property tag for the stores of this run; 0 until looked up.
   long m_labelTag = 0;
   bool m_missingSafeItemLogged = false;
@@ -215,6 +259,14 @@ class CvCalExport {
   std::map<std::string, TimezoneStruct> m_zoneMap;
   // The current item is written as an all-day event (iCalendar 2.0 only).
   bool m_allDay = false;
+  // The UID the current item's event was written with; "" for none.
+  std::string m_uid;
+  // The changed occurrences of the current series, by where the rule puts them.
+  struct ChangedOccurrence {
+    COleDateTime scheduled;
+    OwnValues occurrence;
+  };
+  std::vector<ChangedOccurrence> m_changed;
 
   Outlook::_AppointmentItemPtr m_item;
   Redemption::ISafeAppointmentItemPtr m_safeItem;

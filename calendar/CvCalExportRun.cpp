@@ -20,6 +20,7 @@
 #include "calendar/CvCalExport.h"
 #include "contacts/DovantCharConverter.h"
 #include "resource.h"
+#include "win32/crt.h"
 #include "win32/files.h"
 
 namespace {
@@ -369,9 +370,14 @@ std::string CvCalExport::_MakeFileName() {
   }
   name = MakeExportFileName(name.c_str());
   std::string path = FitExportFilePath(m_outputFolder, name, keep, extension);
-  if (m_overwrite) return path;
-  for (int number = 1; !path.empty() && PathFileExistsA(path.c_str()); ++number)
+  for (int number = 1; !path.empty() && _IsTaken(path); ++number)
     path = FitExportFilePath(m_outputFolder, name, keep,
                              "(" + std::to_string(number) + ")" + extension);
   return path;
+}
+
+bool CvCalExport::_IsTaken(const std::string& path) const {
+  // Overwriting replaces what was there before the run, never a file of the run itself.
+  if (m_runFiles.Contains(path)) return true;
+  return !m_overwrite && PathFileExistsA(path.c_str());
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <new>
 #include <vector>
@@ -73,9 +75,11 @@ bool ParseVCalOffset(const std::string& text, int& minutesWest) {
   }
   long long h = 0;
   long long m = 0;
-  constexpr long long kLimit = 10000;
-  if (!AsciiText::ParseUnsigned(hours, kLimit, h)) return false;
-  if (!minutes.empty() && !AsciiText::ParseUnsigned(minutes, kLimit, m)) return false;
+  // A day or more is no offset a clock can have: it would move every time by days.
+  constexpr long long kMaxHours = 23;
+  constexpr long long kMaxMinutes = 59;
+  if (!AsciiText::ParseUnsigned(hours, kMaxHours, h)) return false;
+  if (!minutes.empty() && !AsciiText::ParseUnsigned(minutes, kMaxMinutes, m)) return false;
   const long long east = h * 60 + m;
   minutesWest = static_cast<int>(negative ? east : -east);
   return true;
@@ -86,6 +90,9 @@ bool ParseVCalOffset(const std::string& text, int& minutesWest) {
 const std::string CvCalImport::DefaultZoneKey =
     "9D2E7A41C0B3F586\xA4"
     "6E1D4A07B92C35F";
+const std::string CvCalImport::UtcZoneKey =
+    "UTC\xA4"
+    "5B0E93C1D27A846F";
 
 // One VEVENT property: the formats it belongs to (bit 0 vCalendar 1.0, bit 1 iCalendar
 // 2.0) and its handler; none for a property that is passed over.
@@ -103,36 +110,40 @@ CvCalImport::~CvCalImport() = default;
 // The file text
 
 bool CvCalImport::_ReadFile(HANDLE file, const char* fileName, bool logNuls) {
-  LoadBytes(nullptr, 0, fileName, logNuls);
-  std::vector<unsigned char> bytes;
+  _LoadText(std::string(), fileName, logNuls);
+  std::string bytes;
   const bool read = ReadWholeFile(file, kMaxFileSize, bytes);
   if (read) {
-    LoadBytes(bytes.data(), bytes.size(), fileName, logNuls);
+    _LoadText(std::move(bytes), fileName, logNuls);
   } else {
-    g_LogTimer.Err("CvCalImport::_ReadFile", 0, "File(%s) cannot be read",
+    const DWORD error = GetLastError();  // the caller reports it
+    g_LogTimer.Err("CvCalImport::_ReadFile", static_cast<int>(error), "File(%s) cannot be read",
                    fileName ? fileName : "");
+    SetLastError(error);
   }
   return read;
 }
 
 void CvCalImport::LoadBytes(const void* data, std::size_t size, const char* fileName,
                             bool logNuls) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  VCardReaderDecoder::Result decoded;
-  if (size >= 4 && bytes[0] == 0 && bytes[1] != 0 && bytes[1] < 0x10) {
+  _LoadText(size ? std::string(static_cast<const char*>(data), size) : std::string(), fileName,
+            logNuls);
+}
+
+void CvCalImport::_LoadText(std::string bytes, const char* fileName, bool logNuls) {
+  if (bytes.size() >= 4 && bytes[0] == 0 && bytes[1] != 0 &&
+      static_cast<unsigned char>(bytes[1]) < 0x10) {
     // Big-endian UTF-16 whose first character is a control character: the shared
     // decoder only knows such text by its mark, so it is given one.
-    std::string marked = "\xFE\xFF";
-    marked.append(reinterpret_cast<const char*>(bytes), size);
-    decoded = VCardReaderDecoder::Decode(reinterpret_cast<const unsigned char*>(marked.data()),
-                                         marked.size());
-  } else {
-    decoded = VCardReaderDecoder::Decode(bytes, size);
+    bytes.insert(0, "\xFE\xFF");
   }
+  VCardReaderDecoder::Result decoded = VCardReaderDecoder::Decode(std::move(bytes));
   VCardReaderDecoder::LogNuls(decoded, "CvCalImport::_ReadFile", logNuls ? fileName : nullptr);
-  m_text = std::move(decoded.text);
+  // A swap, so that the text read before is given back with the result, never kept.
+  m_text.swap(decoded.text);
   m_converted = decoded.converted;
   m_fileName = fileName ? fileName : "";
+  m_unknownCharsets.Forget();
   m_reader.Init(m_text.data(), m_text.size());
 }
 
@@ -144,7 +155,10 @@ int CvCalImport::ParseBytes(const void* data, std::size_t size, const char* file
 // ---------------------------------------------------------------------------------------
 // Log lines
 
-void CvCalImport::_LogLine(const char* message, bool inLine, int kind, int level) const {
+void CvCalImport::_LogLine(const char* message, bool inLine, int kind, int level,
+                           const char* cause) const {
+  const std::string key = std::string(cause ? cause : message) + " (" + m_reader.Name() + ")";
+  if (!m_logRepeats.Admit(key, kTag, kind, level)) return;
   if (inLine) {
     g_Lib.Log(0, kTag, kind, level, "%s\tin line(%s)", message, m_reader.Line().c_str());
   } else {
@@ -184,7 +198,7 @@ void CvCalImport::_IgnoreParam(bool log) {
     if (_ParseEncodingParams() || !log) continue;
     const std::string message = "Ignoring param " + m_reader.ParamName() + "=" +
                                 m_reader.ParamValue() + " for prop " + m_reader.Name();
-    _LogLine(message, false, LOG_WAR, 1);
+    _LogLine(message, false, LOG_WAR, 1, "Ignoring param");
   }
 }
 
@@ -248,14 +262,16 @@ std::string CvCalImport::_ReadComponentName() {
 
 bool CvCalImport::_CheckDateForm(std::string_view text, bool log) const {
   if (CalValueParser::IsDateForm(text)) return true;
-  if (log) _LogLine("Invalid date \"" + std::string(text) + "\"", false, LOG_WAR, 1);
+  if (log)
+    _LogLine("Invalid date \"" + std::string(text) + "\"", false, LOG_WAR, 1, "Invalid date");
   return false;
 }
 
 bool CvCalImport::_ParsePeriod(std::string_view text, std::string* start, std::string* end,
                                std::string* duration, bool log) const {
   if (CalValueParser::ParsePeriod(text, start, end, duration)) return true;
-  if (log) _LogLine("Invalid period \"" + std::string(text) + "\"", false, LOG_WAR, 1);
+  if (log)
+    _LogLine("Invalid period \"" + std::string(text) + "\"", false, LOG_WAR, 1, "Invalid period");
   return false;
 }
 
@@ -270,32 +286,40 @@ bool CvCalImport::_ReadText(std::basic_string<WCHAR>& text, bool unescape, bool 
   return true;
 }
 
-std::basic_string<WCHAR> CvCalImport::_DecodeText(const std::string& raw, bool unescape) const {
+std::basic_string<WCHAR> CvCalImport::_DecodeText(const std::string& raw, bool unescape) {
   const bool base64 = m_encoding == ContentLineReader::kBase64;
-  const bool quotedPrintable = m_encoding == ContentLineReader::kQuotedPrintable || base64;
-  std::string bytes;
+  const bool quotedPrintable = m_encoding == ContentLineReader::kQuotedPrintable;
+  // Only quoted-printable and base64 text is decoded into bytes of its own; other text is
+  // read where it stands, so that a long value is not held once more.
+  std::string decoded;
+  const std::string* bytes = &raw;
   if (base64) {
-    bytes = _DecodeBase64(raw);
-  } else if (!quotedPrintable) {
-    bytes = raw;
-  } else if (!DovantCharConverter::DecodeQuotedPrintable(raw, bytes, true)) {
+    decoded = _DecodeBase64(raw);
+    bytes = &decoded;
+  } else if (quotedPrintable && DovantCharConverter::DecodeQuotedPrintable(raw, decoded, true)) {
+    bytes = &decoded;
+  } else if (quotedPrintable) {
     const std::string text = _FormatLangMessage(g_Lang.GetText("IDS_ERR_INVALID_FORMAT_VCAL"));
     const std::string caption = g_Lang.GetText("IDS_APP_TITLE");
     MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), MB_ICONEXCLAMATION);
-    bytes = raw;
   }
-  // Converted text is ANSI already; quoted-printable bytes were never touched by that
-  // conversion and still stand in their charset.
-  const std::string charset = m_converted && !quotedPrintable ? std::string() : m_charset;
-  g_CharConverter->SetCurrentByCharset(charset.c_str());
-  _bstr_t wide;
-  g_CharConverter->DecodeByCharset(g_CharConverter->GetCurrentCharset(), bytes, wide);
+  // Converted text is ANSI already; quoted-printable and base64 bytes were never touched
+  // by that conversion and still stand in their charset.
+  const std::string charset =
+      m_converted && !quotedPrintable && !base64 ? std::string() : m_charset;
+  if (g_CharConverter->SetCurrentByCharset(charset.c_str()) == DovantCharConverter::kNoConversion)
+    m_unknownCharsets.Tell(charset, "CvCalImport::_DecodeText", m_fileName);
+  std::basic_string<WCHAR> text;
+  {
+    _bstr_t wide;
+    g_CharConverter->DecodeByCharset(g_CharConverter->GetCurrentCharset(), *bytes, wide);
+    text = BstrView(wide);
+  }
   // Escapes belong to iCalendar text; vCalendar 1.0 text (also Kelvra's own) carries
   // backslashes as they are. They are found in the decoded text, since a byte inside a
   // double-byte or shifted character may be a backslash.
-  if (unescape && m_format == kICal20)
-    return DovantCharConverter::UnescapeText(std::basic_string<WCHAR>(BstrView(wide)));
-  return std::basic_string<WCHAR>(BstrView(wide));
+  if (unescape && m_format == kICal20) return DovantCharConverter::UnescapeText(text);
+  return text;
 }
 
 std::string CvCalImport::_DecodeBase64(const std::string& raw) const {
@@ -373,6 +397,7 @@ bool CvCalImport::ToDate(std::string_view text, const std::string& zoneId, COleD
 // Calendars
 
 int CvCalImport::Parse() {
+  const LogRepeatLimit::File logFile(m_logRepeats, m_fileName);
   m_reader.Init(m_text.data(), m_text.size());
   m_unknownZones.clear();
   m_eventsInFile = 0;
@@ -392,6 +417,9 @@ int CvCalImport::Parse() {
       if (result < 0) return result;
     }
     return 0;
+  } catch (const std::bad_alloc&) {
+    // The run tells the user which file it could not read.
+    throw;
   } catch (const _com_error& error) {
     g_LogTimer.Err("CvCalImport::Parse", 0, "_com_error(%s), file(%s)",
                    Narrow(error.ErrorMessage()).c_str(), m_fileName.c_str());
@@ -405,6 +433,9 @@ int CvCalImport::ParseVCALENDAR() {
   m_format = EndsWithIcs(m_fileName) ? kICal20 : kVCal10;
   m_zones.clear();
   m_zones[DefaultZoneKey] = m_defaultZone;
+  m_zones[UtcZoneKey] = TimezoneStruct{};
+  m_calendarZone.clear();
+  m_zoneOnsets.clear();
   while (m_reader.NextProperty()) {
     m_encoding = ContentLineReader::kNone;
     const int result = _VCalendarProperty();
@@ -433,7 +464,10 @@ int CvCalImport::_VCalendarProperty() {
     _LogLine("END:" + component + " closes no component", false, LOG_WAR, 1);
     return kContinue;
   }
-  if (vcal && name == "TZ") {
+  if (!vcal && name == "X-WR-TIMEZONE") {
+    // Web calendars name here the zone their floating times are meant in.
+    if (_ReadPlainValue()) m_calendarZone = AsciiText::Trim(_GetPropertyText());
+  } else if (vcal && name == "TZ") {
     _ReadTZ();
   } else if (vcal && name == "DAYLIGHT") {
     _ReadDAYLIGHT();
@@ -544,6 +578,8 @@ int CvCalImport::ParseVTIMEZONE() {
     g_Lib.Log(0, "ParseVTIMEZONE", note.error ? LOG_ERR : LOG_WAR, 1, "%s", note.text.c_str());
   }
   if (zone) m_zones[tzid] = *zone;
+  const std::vector<VTimezoneBuilder::Onset> onsets = builder.Onsets();
+  if (zone && !onsets.empty()) m_zoneOnsets[tzid] = onsets;
   return 1;
 }
 
@@ -556,9 +592,14 @@ void CvCalImport::_ReadZoneComponent(bool daylight, VTimezoneBuilder& builder) {
     m_reader.ReadValue(ContentLineReader::kNone);
     const std::string value = _GetPropertyText();
     COleDateTime date;
-    if (name == "DTSTART" || name == "RDATE") {
-      if (ToDate(value, std::string(), date, kAsWritten, std::string())) {
-        (name == "DTSTART" ? component.start : component.extraDate) = date;
+    if (name == "DTSTART") {
+      if (ToDate(value, std::string(), date, kAsWritten, std::string())) component.start = date;
+    } else if (name == "RDATE") {
+      // Some servers list every year's change here.
+      for (const std::string& piece : _DateListPieces()) {
+        if (!ToDate(piece, std::string(), date, kAsWritten, std::string())) continue;
+        if (!component.extraDate) component.extraDate = date;
+        component.extraDates.push_back(date);
       }
     } else if (name == "TZOFFSETFROM" || name == "TZOFFSETTO") {
       const std::optional<int> offset = VTimezoneBuilder::ParseOffset(value);
@@ -568,6 +609,7 @@ void CvCalImport::_ReadZoneComponent(bool daylight, VTimezoneBuilder& builder) {
       }
       (name == "TZOFFSETFROM" ? component.offsetFrom : component.offsetTo) = offset;
     } else if (name == "RRULE") {
+      component.hasRule = true;
       const ICalRuleParser::Result rule = ICalRuleParser::Parse(value);
       const std::string message = rule.Message();
       if (!message.empty()) _LogLine(message, true, LOG_WAR, 1);
@@ -707,20 +749,39 @@ void CvCalImport::_FinishEvent(int beginLine) {
   event.line = beginLine;
   if (event.start.text.empty()) event.start = event.end;
   if (event.alarmTime.empty()) event.alarmTime = m_audioAlarm;
-  // A day without an end is that one whole day.
-  if (event.start.text.size() == 8 && event.end.text.empty() &&
+  // A day without an end is that one whole day; an iCalendar time without an end is a
+  // point in time.
+  if (!event.start.text.empty() && event.end.text.empty() &&
       event.duration == ParsedEvent::kNoDuration) {
-    event.duration = kMinutesPerDay;
+    if (event.start.text.size() == 8) {
+      event.duration = kMinutesPerDay;
+    } else if (m_format == kICal20) {
+      event.duration = 0;
+    }
   }
+  if (!m_calendarZone.empty()) {
+    // The original start of an override was read as floating in the default zone.
+    if (event.recurrenceId.zoneId == DefaultZoneKey) event.recurrenceId.zoneId.clear();
+    _Unfloat(event.recurrenceId);
+    _KnowZone(event.recurrenceId.zoneId);
+    for (CalDateText* date : {&event.start, &event.end}) _Unfloat(*date);
+    for (CalDateText& date : event.exceptionDates) _Unfloat(date);
+    for (CalExtraDate& date : event.extraDates) {
+      CalDateText zoned{date.text, date.zoneId};
+      _Unfloat(zoned);
+      date.zoneId = zoned.zoneId;
+    }
+  }
+  _FixOnsetZone();
   _KnowZone(event.start.zoneId);
   _KnowZone(event.end.zoneId);
   if (!event.recurrenceId.text.empty()) _KnowZone(event.recurrenceId.zoneId);
   for (CalDateText& date : event.exceptionDates) _KnowZone(date.zoneId);
   for (CalExtraDate& date : event.extraDates) _KnowZone(date.zoneId);
   _FillRuleFromStart();
-  // Periods that become appointments of their own bring their own starts.
-  if (event.SplitsIntoPeriods()) return;
   COleDateTime start;
+  // Periods that become appointments of their own bring their own starts.
+  if (event.start.text.empty() && event.SplitsIntoPeriods()) return;
   if (event.start.text.empty()) {
     event.badStart = true;
     _LogLine("No START and END in the event of line " + std::to_string(beginLine) +
@@ -731,6 +792,43 @@ void CvCalImport::_FinishEvent(int beginLine) {
     _LogLine("Impossible start date \"" + event.start.text + "\" - the event cannot be imported",
              false, LOG_ERR, 1);
   }
+}
+
+void CvCalImport::_FixOnsetZone() {
+  ParsedEvent& event = m_event;
+  const auto onsets = m_zoneOnsets.find(event.start.zoneId);
+  COleDateTime start;
+  if (onsets == m_zoneOnsets.end() || !ToDate(event.start.text, "", start, kAsWritten, "") ||
+      event.start.text.size() == 8)
+    return;
+  // A zone without a yearly rule: the event takes the offset in force at its start, as
+  // a zone of that fixed offset.
+  const std::string tzid = event.start.zoneId;
+  const int offset = VTimezoneBuilder::OffsetAt(onsets->second, start);
+  char suffix[24];
+  std::snprintf(suffix, sizeof suffix, " (UTC%c%02d:%02d)", offset < 0 ? '-' : '+',
+                std::abs(offset) / 60, std::abs(offset) % 60);
+  const std::string key = tzid + suffix;
+  TimezoneStruct zone{};
+  zone.Bias = -offset;
+  m_zones[key] = zone;
+  const auto rename = [&](std::string& zoneId) {
+    if (zoneId == tzid) zoneId = key;
+  };
+  rename(event.start.zoneId);
+  rename(event.end.zoneId);
+  rename(event.recurrenceId.zoneId);
+  for (CalDateText& date : event.exceptionDates) rename(date.zoneId);
+  for (CalExtraDate& date : event.extraDates) rename(date.zoneId);
+  if (event.rule.type != ParsedRule::kNone)
+    event.losses += "the changes of the zone " + tzid +
+                    ", which has no yearly rule: the series keeps the offset of its start; ";
+}
+
+void CvCalImport::_Unfloat(CalDateText& date) const {
+  // A date is a day in every zone; a time with a zone or in UTC is not floating.
+  const std::string& text = date.text;
+  if (date.zoneId.empty() && text.size() > 8 && text.back() != 'Z') date.zoneId = m_calendarZone;
 }
 
 void CvCalImport::_KnowZone(std::string& zoneId) {
@@ -831,16 +929,37 @@ void CvCalImport::_ReadTrigger() {
 void CvCalImport::ParseVCalRRULE() {
   const VCalRuleParser::Result result = VCalRuleParser::Parse(_GetPropertyText());
   m_event.rule = result.rule;
+  m_event.otherPatterns = result.others;
+  bool wrong = false;
   for (const VCalRuleParser::Note& note : result.notes) {
     _LogLine(note.text, true, note.information ? LOG_INF : LOG_WAR, 1);
+    wrong = wrong || !note.information;
   }
+  _NoteRuleLoss(result.rule.type != ParsedRule::kNone || !result.held, result.held, wrong);
 }
 
 void CvCalImport::ParseICalRRULE() {
   const ICalRuleParser::Result result = ICalRuleParser::Parse(_GetPropertyText());
   m_event.rule = result.rule;
+  m_event.otherPatterns = result.others;
   const std::string message = result.Message();
   if (!message.empty()) _LogLine(message, true, LOG_WAR, 1);
+  _NoteRuleLoss(result.valid, result.held, !result.errors.empty());
+}
+
+void CvCalImport::_NoteRuleLoss(bool valid, bool held, bool wrongParts) {
+  const std::string rule = "the rule RRULE:" + _GetPropertyText();
+  std::string& losses = m_event.losses;
+  if (!valid) {
+    losses += rule + " is malformed: the event is imported once; ";
+  } else if (!held) {
+    losses += rule + " has dates Outlook cannot hold: only its first occurrence is imported; ";
+  } else if (!m_event.otherPatterns.empty()) {
+    losses += rule + " is imported as " + std::to_string(m_event.otherPatterns.size() + 1) +
+              " series, one for each day or month it lists; ";
+  } else if (wrongParts) {
+    losses += rule + " has parts given wrong, which are left out; ";
+  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -885,7 +1004,7 @@ void CvCalImport::doATTENDEE() {
       if (role != "ATTENDEE" && !organizer) _LogLine("Ignoring ATTENDEE.ROLE", true, LOG_WAR, 1);
     } else if (!_ParseEncodingParams()) {
       _LogLine("Ignoring ATTENDEE." + m_reader.ParamName() + "=" + m_reader.ParamValue(), true,
-               LOG_WAR, 1);
+               LOG_WAR, 1, "Ignoring ATTENDEE parameter");
     }
   }
   if (!m_reader.ReadValue(m_encoding)) return;

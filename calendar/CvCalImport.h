@@ -19,28 +19,35 @@
 #include <vector>
 
 #include "addin/CDlgProgress.h"
+#include "addin/LogRepeatLimit.h"
 #include "atl/OleDateTime.h"
 #include "calendar/ContentLineReader.h"
 #include "calendar/CvCalFilter.h"
 #include "calendar/ParsedEvent.h"
 #include "calendar/TimezoneStruct.h"
+#include "calendar/VTimezoneBuilder.h"
+#include "contacts/UnknownCharsetLog.h"
 #include "outlook/Application.h"
 #include "outlook/outlook.h"
 #include "redemption/redemption.h"
 #include "win32/base.h"
 
-class VTimezoneBuilder;
-
 class CvCalImport {
  public:
   static constexpr int kVCal10 = 10;
   static constexpr int kICal20 = 20;
+  // The most dates one event may list (EXDATE and RDATE of a series, DTSTART and RDATE
+  // of an event without a rule): far above what a real calendar needs.
+  static constexpr std::size_t kMaxListedDates = 1000;
   // Larger files are refused as unreadable: their text could not be converted whole.
   static constexpr unsigned long long kMaxFileSize = 0x3FFFFFFF;
   // The zone id of the zone that a vCalendar 1.0 TZ/DAYLIGHT pair describes.
   static constexpr const char* kVCalZoneId = "Timezone from vCal1.0";
   // The zone map's key of the default zone: no zone id a file can hold equals it.
   static const std::string DefaultZoneKey;
+  // The zone map's key of UTC, which a series written in UTC is kept in; no zone id a
+  // file can hold equals it either.
+  static const std::string UtcZoneKey;
 
   enum ToDateMode {
     kAsWritten = 0,  // the time as it stands
@@ -71,6 +78,8 @@ class CvCalImport {
   void SetDefaultZoneName(const std::string& name) { m_defaultZoneName = name; }
   // Events in the file, counted from BEGIN:VEVENT to END:VEVENT in each VCALENDAR.
   int _CountEvents(const char* fileName);
+  // The events of the text read, for _CountEvents.
+  int _CountReadEvents();
   // Reads and imports one file: Parse's result, 0 after the user chose to go on past a
   // file that cannot be opened, or a negative result to stop the run.
   int _ImportFile(const char* fileName);
@@ -90,6 +99,8 @@ class CvCalImport {
   bool _ReadFile(HANDLE file, const char* fileName, bool logNuls = true);
   // The same decoding over bytes already in memory.
   void LoadBytes(const void* data, std::size_t size, const char* fileName, bool logNuls = true);
+  // The same over bytes it takes, which become the text without a copy.
+  void _LoadText(std::string bytes, const char* fileName, bool logNuls);
   // Reads every calendar of the current text: 0, or -1 when a calendar asked to stop (an
   // unknown version, _AddEvent's negative result) or an exception was caught.
   int Parse();
@@ -121,6 +132,23 @@ class CvCalImport {
 
  private:
   // --- The wizard run --------------------------------------------------------------
+  // _AddEvent without the warning on what the event lost.
+  int _AddEventItems();
+  // "Event(summary='...', line~N, file(...))" for the log.
+  std::string _EventName() const;
+  // Appointments of the current event's texts at these dates, each once, with the
+  // event's length or the period's own.
+  int _AddPeriods(const std::vector<CalExtraDate>& dates);
+  // The current series, then the RDATE dates it cannot hold.
+  int _AddOneSeries();
+  // One series for each pattern of a rule of several days or months.
+  int _AddSplitSeries();
+  // Notes a day of 29-31 (or 29 February) whose shorter months the file skips.
+  void _NoteMonthEnds();
+  // Dates of a series that it cannot hold, as appointments of their own.
+  int _AddDatesAlone(std::vector<CalExtraDate> dates);
+  // The current event's length in minutes (its end, else its duration), or kNoDuration.
+  int _EventMinutes();
   struct Choices;
   // The pages; false when the user left them.
   bool _RunPages(Outlook::_Application* app, HKEY* optionsKey, HWND parent, Choices& choices);
@@ -141,6 +169,8 @@ class CvCalImport {
   bool _ReplaceDuplicate();
   // The zone map's key of the zone the event's start is written in.
   std::string _EventZone() const;
+  // The event's start is an iCalendar time in UTC.
+  bool _StartsInUtc() const;
   // A date text as a time of the new appointment: a date alone as written, a date-time
   // converted by mode; false for what cannot be had.
   bool _ToItemTime(const std::string& text, const std::string& zoneId, COleDateTime& result,
@@ -157,6 +187,8 @@ class CvCalImport {
   // ahead; ownZone is the zone map's key of the zone a series will be kept in, if any.
   void _SetReminder(long minutes, bool recurring, const std::string& ownZone);
   void _SetRecurrence(int mode, const std::string& target);
+  // The day of the last occurrence a rule's UNTIL allows, in the series' times.
+  bool _LastDay(const std::string& until, int mode, const std::string& target, COleDateTime& day);
   void _SetZone(const std::string& target);
   void _SetMeetingUID(bool clean);
   // The binary tag of the item's global object id (id 3; with clean false, as the flag of
@@ -251,8 +283,6 @@ class CvCalImport {
   bool _Superseded();
 
   // --- Log lines that name the current event -------------------------------------
-  // "Event(summary='...', line~N, file(...))" for the log.
-  std::string _EventName() const;
   // The current event was imported without what the file says there: one warning.
   void _LogLoss(const std::string& what) const;
   // The current event failed: counted, and logged with the reason in words.
@@ -261,9 +291,13 @@ class CvCalImport {
   using Handler = void (CvCalImport::*)();
   struct PropertyRule;
 
-  void _LogLine(const char* message, bool inLine, int kind, int level) const;
-  void _LogLine(const std::string& message, bool inLine, int kind, int level) const {
-    _LogLine(message.c_str(), inLine, kind, level);
+  // cause: what the line is keyed by in the file's repeat limit, with the current
+  // property's name; the message itself when none is given.
+  void _LogLine(const char* message, bool inLine, int kind, int level,
+                const char* cause = nullptr) const;
+  void _LogLine(const std::string& message, bool inLine, int kind, int level,
+                const char* cause = nullptr) const {
+    _LogLine(message.c_str(), inLine, kind, level, cause);
   }
 
   // Calendar structure.
@@ -285,12 +319,19 @@ class CvCalImport {
   // The zone id as a key of the zone map: a zone of the file, one of the system's zone
   // list it names (then added to the map), else the default zone.
   void _KnowZone(std::string& zoneId);
+  // An event in a zone without a yearly rule: its times in a zone of the offset in force
+  // at its start.
+  void _FixOnsetZone();
+  // A floating time of the file as a time of the calendar's X-WR-TIMEZONE.
+  void _Unfloat(CalDateText& date) const;
   // The weekday, day or month that the rule leaves to the event's start.
   void _FillRuleFromStart();
   bool ParseVALARM();
   void _ReadTrigger();
   void ParseVCalRRULE();
   void ParseICalRRULE();
+  // What of the current rule line the event's appointments will not hold, if anything.
+  void _NoteRuleLoss(bool valid, bool held, bool wrongParts);
 
   // Parameters and values.
   bool _ParseEncodingParams();
@@ -314,7 +355,7 @@ class CvCalImport {
   bool _ParseDuration(std::string_view text, int& minutes) const;
   // The value of the current line after its parameters, decoded to UTF-16.
   bool _ReadText(std::basic_string<WCHAR>& text, bool unescape, bool logParams);
-  std::basic_string<WCHAR> _DecodeText(const std::string& raw, bool unescape) const;
+  std::basic_string<WCHAR> _DecodeText(const std::string& raw, bool unescape);
   // The bytes of a BASE64 value; a value that is no base64 stays as it is.
   std::string _DecodeBase64(const std::string& raw) const;
   std::string _FormatLangMessage(const std::string& text) const;
@@ -360,6 +401,7 @@ class CvCalImport {
   int m_format = kICal20;
   int m_encoding = ContentLineReader::kNone;
   std::string m_charset;
+  UnknownCharsetLog m_unknownCharsets;
   TimezoneStruct m_defaultZone{};
   std::string m_defaultZoneName;
 
@@ -403,8 +445,16 @@ class CvCalImport {
   int m_merged = 0;
   // The current event's AALARM run time: its reminder when it has no DALARM.
   std::string m_audioAlarm;
+  // RDATE dates of the series being created that pair with no EXDATE.
+  std::vector<CalExtraDate> m_loneDates;
+  // The changes of the current calendar's zones that have no yearly rule, by TZID.
+  std::unordered_map<std::string, std::vector<VTimezoneBuilder::Onset>> m_zoneOnsets;
+  // The zone the current calendar names with X-WR-TIMEZONE, empty for none.
+  std::string m_calendarZone;
   // Zone ids of the current file that name no zone, each warned of once.
   std::set<std::string> m_unknownZones;
+  // Repeated warnings of the current file are counted instead of written.
+  mutable LogRepeatLimit m_logRepeats;
   // The VEVENTs of the current file's calendars.
   int m_eventsInFile = 0;
 };

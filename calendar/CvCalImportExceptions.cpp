@@ -1,6 +1,7 @@
 // Recurrence exceptions on import: the EXDATE and RDATE lists of an imported series
 // turned into Outlook's deleted and moved occurrences.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -13,8 +14,7 @@
 namespace {
 
 constexpr const char* kTag = "CreateExceptions";
-// Bounds of the pairing: beyond them the series keeps its plain recurrence.
-constexpr size_t kMaxListedDates = 1000;
+// Bound of the pairing: beyond it the series keeps its plain recurrence.
 constexpr size_t kMaxOccurrences = 10000;
 
 enum Kind { kConsumed = 0, kException = 1, kExtra = 2 };
@@ -67,6 +67,27 @@ std::string ListText(const std::vector<CalDateText>& values) {
   if (!values.front().zoneId.empty()) text = "TZID=" + values.front().zoneId + ";";
   for (size_t i = 0; i < values.size(); ++i) text += (i ? ", " : "") + values[i].text;
   return text;
+}
+
+void PairNearest(std::vector<WorkDate>& work, size_t first, size_t last,
+                 std::vector<std::pair<COleDateTime, COleDateTime>>& moved) {
+  // More extra dates than exceptions between two occurrences: each exception moves its
+  // occurrence to the nearest extra date, and the others stay extra dates.
+  for (size_t e = first; e <= last; ++e) {
+    if (work[e].kind != kException) continue;
+    size_t nearest = last + 1;
+    for (size_t r = first; r <= last; ++r) {
+      if (work[r].kind != kExtra) continue;
+      const double distance = std::abs((work[r].date - work[e].date).GetTotalSeconds());
+      if (nearest > last ||
+          distance < std::abs((work[nearest].date - work[e].date).GetTotalSeconds()))
+        nearest = r;
+    }
+    if (nearest > last) return;
+    moved.emplace_back(work[e].date, work[nearest].date);
+    work[e].kind = kConsumed;
+    work[nearest].kind = kConsumed;
+  }
 }
 
 }  // namespace
@@ -152,12 +173,6 @@ void CvCalImport::CreateExceptions(int mode, const std::string& target) {
                    prefix.c_str(), exdates.size() + rdates.size());
     return;
   }
-  if (exdates.size() < rdates.size()) {
-    g_LogTimer.Err(kTag, 0,
-                   "%serror in vcal file: EXDATE.Count < RDATE.Count. Ignoring exceptions.",
-                   prefix.c_str());
-    return;
-  }
   // 3-4: the dates in order.
   const std::string eventZone = m_zones.count(m_event.start.zoneId) ? m_event.start.zoneId : "";
   std::vector<WorkDate> work;
@@ -180,6 +195,15 @@ void CvCalImport::CreateExceptions(int mode, const std::string& target) {
                             occurrences))
     return;
   if (localSeries) SnapToOccurrences(work, occurrences);
+  // An extra date that is an occurrence already adds nothing, unless an exception date
+  // names it too (then the pair leaves it in place).
+  for (size_t i = work.size(); i-- > 0;) {
+    const bool excluded = std::any_of(work.begin(), work.end(), [&](const WorkDate& other) {
+      return other.kind == kException && other.date == work[i].date;
+    });
+    if (work[i].kind == kExtra && !excluded && FindExDate(work[i].date, occurrences))
+      work.erase(work.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   // 7: exception dates at no occurrence are dropped.
   std::string dropped;
   for (size_t i = work.size(); i-- > 0;) {
@@ -209,11 +233,7 @@ void CvCalImport::CreateExceptions(int mode, const std::string& target) {
         g_LogTimer.Err(kTag, 0, "%sassert123", prefix.c_str());
     }
     if (balance < 0) {
-      g_LogTimer.Err(kTag, 0,
-                     "%sError: missed one or more date in EXDATE beetween dates (%s, %s). "
-                     "Skipping this interval",
-                     prefix.c_str(), DateText(work[first].date).c_str(),
-                     DateText(work[last].date).c_str());
+      PairNearest(work, first, last, moved);
       first = last + 1;
       continue;
     }
@@ -230,6 +250,7 @@ void CvCalImport::CreateExceptions(int mode, const std::string& target) {
         }
         moved.emplace_back(work[partner].date, work[i].date);
         work[partner].kind = kConsumed;
+        work[i].kind = kConsumed;
       } else if (work[i].kind == kException) {
         int exceptions = 0, extras = 0;
         size_t end = i;
@@ -260,6 +281,17 @@ void CvCalImport::CreateExceptions(int mode, const std::string& target) {
       for (size_t i = first; i <= last; ++i)
         if (work[i].kind == kException) deleted.push_back(work[i].date);
     first = last + 1;
+  }
+  // Extra dates that moved no occurrence are dates of their own.
+  for (const WorkDate& entry : work) {
+    if (entry.kind != kExtra) continue;
+    const auto listed = std::find_if(
+        m_event.extraDates.begin(), m_event.extraDates.end(), [&](const CalExtraDate& extra) {
+          COleDateTime date;
+          const std::string zone = extra.zoneId.empty() ? eventZone : extra.zoneId;
+          return _ToItemTime(extra.text, zone, date, mode, target) && date == entry.date;
+        });
+    if (listed != m_event.extraDates.end()) m_loneDates.push_back(*listed);
   }
   // 11: what was decided.
   std::string dump = prefix + "{ DEBUG DUBM ----EXDATE(in):" + ListText(exdates) +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "addin/CMultiPath.h"
 #include "addin/LinkCommands.h"
 #include "addin/LogComError.h"
+#include "addin/OpenInputFile.h"
 #include "calendar/AppointmentTimezone.h"
 #include "calendar/CDlgVCalImport.h"
 #include "calendar/CDlgVCalImportFilter.h"
@@ -21,10 +23,11 @@
 #include "calendar/CalendarFilterRules.h"
 #include "calendar/CvCalImport.h"
 #include "calendar/GlobalObjectId.h"
+#include "calendar/PatternDates.h"
 #include "calendar/SystemTimezone.h"
 #include "calendar/TimezoneRules.h"
 #include "contacts/DovantCharConverter.h"
-#include "contacts/FormatNumbered.h"
+#include "contacts/UnopenedFileAnswer.h"
 #include "resource.h"
 #include "win32/files.h"
 #include "win32/nls.h"
@@ -33,9 +36,14 @@
 namespace {
 
 constexpr const char* kExecute = "CvCalImport::Execute";
+constexpr const char* kImportFileTag = "CvCalImport::_ImportFile";
 constexpr const char* kFilterItem = "CvCalImport::FilterItem";
 constexpr const char* kCreateItem = "CvCalImport::CreateItem_";
 constexpr const char* kResolveConflict = "CvCalImport::_ResolveConflict";
+constexpr const char* kAddEvent = "CvCalImport::_AddEvent";
+constexpr const char* kFollowsSystemZone =
+    "the series is in UTC, but without the MAPI helpers it follows the system zone's "
+    "daylight saving time; ";
 constexpr const char* kMeetingSet = "{6ED8DA90-450B-101B-98DA-00AA003F1305}";
 constexpr long kGlobalObjectId = 3;
 constexpr long kCleanGlobalObjectId = 35;
@@ -46,6 +54,36 @@ constexpr int kDefaultPeriodMinutes = 30;
 constexpr int kLabels = 10;
 // Absolute alarms before this year are placeholders for none.
 constexpr int kFirstAlarmYear = 1980;
+
+// A date or date-time text moved by whole days, its time and zone mark kept.
+std::string ShiftDays(const std::string& text, int days) {
+  if (text.size() < 8 || days == 0 ||
+      !std::all_of(text.begin(), text.begin() + 8, [](char c) { return c >= '0' && c <= '9'; }))
+    return text;
+  const auto number = [&text](std::size_t at, std::size_t size) {
+    return std::stoi(text.substr(at, size));
+  };
+  COleDateTime date(number(0, 4), number(4, 2), number(6, 2), 0, 0, 0);
+  if (date.GetStatus() != COleDateTime::valid) return text;
+  date += COleDateTimeSpan(days, 0, 0, 0);
+  return std::string(date.Format("%Y%m%d")) + text.substr(8);
+}
+
+// The day of the count-th date of the union of the patterns from start on; an invalid
+// date when they have none.
+COleDateTime CountedLastDay(const std::vector<ParsedRule>& patterns, const COleDateTime& start,
+                            std::size_t count) {
+  std::vector<COleDateTime> days;
+  for (const ParsedRule& pattern : patterns) {
+    const std::vector<COleDateTime> own = PatternDates::From(pattern, start, count);
+    days.insert(days.end(), own.begin(), own.end());
+  }
+  std::sort(days.begin(), days.end());
+  days.erase(std::unique(days.begin(), days.end()), days.end());
+  COleDateTime none;
+  none.SetStatus(COleDateTime::invalid);
+  return days.empty() ? none : days[std::min(days.size(), count) - 1];
+}
 
 std::string Narrow(const _bstr_t& text) {
   const char* chars = text;
@@ -159,10 +197,18 @@ int CvCalImport::Execute(Outlook::_Application* app, HKEY* optionsKey, HWND pare
   m_progress.SetTotal(events);
   bool stopped = false;
   for (const std::string& file : files) {
-    stopped = _ImportFile(file.c_str()) < 0;
-    if (stopped) break;
+    if (_ImportFile(file.c_str()) < 0) {
+      m_skipped = std::max(0, events - m_created - m_errors - m_merged);
+      stopped = true;
+      break;
+    }
   }
-  if (stopped || FinishRun() < 0) m_skipped = std::max(0, events - m_created - m_errors - m_merged);
+  if (!stopped && FinishRun() < 0) {
+    m_skipped = std::max(0, events - m_created - m_errors - m_merged);
+    stopped = true;
+  }
+  // The events of a file that was counted but could not be read again failed.
+  if (!stopped) m_errors = std::max(m_errors, events - m_created - m_skipped - m_merged);
   m_progress.Close();
   {
     CDlgVCalImportFinish finish(optionsKey, static_cast<int>(files.size()),
@@ -229,14 +275,25 @@ std::vector<std::string> CvCalImport::_QueueFiles(const std::string& text, int& 
 }
 
 int CvCalImport::_CountEvents(const char* fileName) {
-  const UniqueFile file(CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file || !_ReadFile(file.Get(), fileName)) return 0;
+  const UniqueFile file(OpenInputFile(fileName));
+  try {
+    if (!file || !_ReadFile(file.Get(), fileName)) return 0;
+    return _CountReadEvents();
+  } catch (const std::bad_alloc&) {
+    // The import of the file tells the user.
+    LoadBytes(nullptr, 0, nullptr);
+    return 0;
+  }
+}
+
+int CvCalImport::_CountReadEvents() {
   int count = 0;
   bool inEvent = false;
   // Events without a calendar around them are read too.
   while (m_reader.NextProperty()) {
     const std::string name = AsciiText::Uppercase(m_reader.Name());
+    // Only the begin and end lines count: no other value is copied, however long.
+    if (name != "BEGIN" && name != "END") continue;
     m_reader.ReadValue(ContentLineReader::kNone);
     std::string value = AsciiText::Uppercase(m_reader.Value());
     value.erase(value.find_last_not_of(" \t") + 1);
@@ -252,22 +309,21 @@ int CvCalImport::_CountEvents(const char* fileName) {
 }
 
 int CvCalImport::_ImportFile(const char* fileName) {
-  const UniqueFile file(CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) {
-    const DWORD error = GetLastError();
-    const std::string text = FormatNumbered(g_Lang.GetText("IDS_ERR_CANNOT_OPEN_FILE"), {fileName});
-    const int answer =
-        MessageBoxA(GetActiveWindow(), text.c_str(), g_Lang.GetText("IDS_ERR_TITLE").c_str(),
-                    MB_OKCANCEL | MB_ICONEXCLAMATION);
-    if (answer != IDCANCEL) return 0;
-    // Cancel stops the run even when Windows gave no error code.
-    return error != 0 ? HRESULT_FROM_WIN32(error) : E_FAIL;
+  const UniqueFile file(OpenInputFile(fileName));
+  if (!file) return UnopenedFileAnswer(kImportFileTag, fileName, GetLastError());
+  int result = 0;
+  try {
+    // The name decides the format; the NULs were logged when the events were counted.
+    if (!_ReadFile(file.Get(), fileName, false))
+      return UnopenedFileAnswer(kImportFileTag, fileName, GetLastError());
+    _ChooseVersions();
+    result = Parse();
+  } catch (const std::bad_alloc&) {
+    // What the file took is given back before the user is asked.
+    m_superseded.clear();
+    LoadBytes(nullptr, 0, nullptr);
+    return UnopenedFileAnswer(kImportFileTag, fileName, ERROR_NOT_ENOUGH_MEMORY);
   }
-  // The name decides the format; the NULs were logged when the events were counted.
-  if (!_ReadFile(file.Get(), fileName, false)) return 0;
-  _ChooseVersions();
-  const int result = Parse();
   m_superseded.clear();
   if (result == 0 && m_eventsInFile == 0) {
     g_LogTimer.War("CvCalImport::_ImportFile", 0, "File(%s) holds no calendar event", fileName);
@@ -279,6 +335,23 @@ int CvCalImport::_ImportFile(const char* fileName) {
 // --- One event --------------------------------------------------------------------------
 
 int CvCalImport::_AddEvent() {
+  const int created = m_created;
+  const int result = _AddEventItems();
+  if (m_created > created && !m_event.losses.empty()) {
+    std::string losses = m_event.losses;
+    losses.erase(losses.find_last_not_of("; ") + 1);
+    g_LogTimer.War(kAddEvent, 0, "%s is not imported as the file has it: %s", _EventName().c_str(),
+                   losses.c_str());
+  }
+  return result;
+}
+
+std::string CvCalImport::_EventName() const {
+  return "Event(summary='" + Narrow(Wide(m_event.summary)) + "', line~" +
+         std::to_string(m_event.line) + ", file(" + m_fileName + "))";
+}
+
+int CvCalImport::_AddEventItems() {
   if (_Superseded()) return 0;
   if (m_cutOff) {
     // As a card cut off before its end: what is missing cannot be known.
@@ -291,18 +364,163 @@ int CvCalImport::_AddEvent() {
                                           : "its start is no possible date");
     return 0;
   }
-  if (!m_event.recurrenceId.text.empty()) return _AddOverride();
-  if (m_event.rule.type != ParsedRule::kNone) return _AddSeries();
-  const std::vector<CalExtraDate> periods = m_event.extraDates;
+  const bool override = !m_event.recurrenceId.text.empty();
+  if (m_event.cancelled && !override) {
+    // A cancelled meeting is no busy time; a cancelled override deletes its occurrence.
+    ++m_skipped;
+    g_LogTimer.War(kAddEvent, 0, "%s is cancelled (STATUS:CANCELLED) and is not imported",
+                   _EventName().c_str());
+    return 0;
+  }
+  if (override) return _AddOverride();
+  if (m_event.rule.type != ParsedRule::kNone) {
+    if (!m_mapiUtils && _StartsInUtc()) m_event.losses += kFollowsSystemZone;
+    _NoteMonthEnds();
+    if (!m_event.otherPatterns.empty()) return _AddSplitSeries();
+    return _AddOneSeries();
+  }
   if (!m_event.SplitsIntoPeriods()) return AddItem();
+  std::vector<CalExtraDate> dates = m_event.extraDates;
+  if (!m_event.start.text.empty())
+    dates.insert(dates.begin(), {m_event.start.text, m_event.start.zoneId, "", ""});
+  return _AddPeriods(dates);
+}
+
+int CvCalImport::_AddOneSeries() {
+  m_loneDates.clear();
+  const int result = _AddSeries();
+  if (result < 0 || m_loneDates.empty()) return result;
+  return _AddDatesAlone(std::move(m_loneDates));
+}
+
+void CvCalImport::_NoteMonthEnds() {
+  std::vector<ParsedRule> patterns = m_event.otherPatterns;
+  patterns.push_back(m_event.rule);
+  for (const ParsedRule& rule : patterns) {
+    const bool monthly = rule.type == ParsedRule::kMonthly && rule.dayOfMonth >= 29;
+    const bool leapDay =
+        rule.type == ParsedRule::kYearly && rule.monthOfYear == 2 && rule.dayOfMonth == 29;
+    if (rule.monthEnd || (!monthly && !leapDay)) continue;
+    // What a user would set up in Outlook, which has no way to skip those months.
+    m_event.losses += "the months without day " + std::to_string(rule.dayOfMonth) +
+                      " that the file skips: the series also falls on the last day of shorter "
+                      "months; ";
+    return;
+  }
+}
+
+int CvCalImport::_AddSplitSeries() {
+  const ParsedEvent whole = m_event;
+  std::vector<ParsedRule> patterns = {whole.rule};
+  patterns.insert(patterns.end(), whole.otherPatterns.begin(), whole.otherPatterns.end());
+  COleDateTime start;
+  if (!ToDate(whole.start.text, whole.start.zoneId, start, kAsWritten, "")) return AddItem();
+  // Each series ends where the whole rule does: at its end date, or on the day of its
+  // COUNT-th occurrence.
+  std::string endDate = whole.rule.endDate;
+  COleDateTime lastDay;
+  if (whole.rule.occurrences > 0) {
+    lastDay = CountedLastDay(patterns, start, static_cast<std::size_t>(whole.rule.occurrences));
+    if (lastDay.GetStatus() != COleDateTime::valid) return AddItem();
+    endDate = lastDay.Format("%Y%m%d");
+  } else if (!endDate.empty()) {
+    ToDate(endDate.substr(0, 8), "", lastDay, kAsWritten, "");
+  }
+  std::string losses = whole.losses;
+  m_progress.AddTotal(static_cast<int>(patterns.size()) - 1);
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    const std::vector<COleDateTime> first = PatternDates::From(patterns[i], start, 1);
+    const bool ended = !endDate.empty() && (first.empty() || first.front() > lastDay);
+    if (first.empty() || ended) {
+      m_progress.AddTotal(-1);
+      continue;
+    }
+    m_event = whole;
+    m_event.rule = patterns[i];
+    m_event.otherPatterns.clear();
+    if (!endDate.empty()) {
+      m_event.rule.occurrences = -1;
+      m_event.rule.endDate = endDate;
+    }
+    // The extra dates pair with the first series only, so that none is made twice.
+    if (i > 0) m_event.extraDates.clear();
+    const int days = static_cast<int>(
+        (first.front() - COleDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), 0, 0, 0))
+            .GetTotalDays() +
+        0.5);
+    m_event.start.text = ShiftDays(m_event.start.text, days);
+    m_event.end.text = ShiftDays(m_event.end.text, days);
+    m_event.losses.clear();
+    const int result = _AddOneSeries();
+    // What each series lost goes into the one warning on the event.
+    losses += m_event.losses;
+    m_event.losses = losses;
+    if (result < 0) return result;
+  }
+  return 0;
+}
+
+int CvCalImport::_AddDatesAlone(std::vector<CalExtraDate> dates) {
+  std::string listed;
+  for (const CalExtraDate& date : dates) listed += (listed.empty() ? "" : ",") + date.text;
+  m_event.losses += "the series' RDATE dates " + listed +
+                    " that replace no EXDATE are appointments of their own; ";
+  m_event.rule = ParsedRule();
+  m_event.exceptionDates.clear();
+  m_event.extraDates.clear();
+  return _AddPeriods(dates);
+}
+
+int CvCalImport::_EventMinutes() {
+  if (m_event.end.text.empty()) return m_event.duration;
+  COleDateTime start, end;
+  const bool days = IsDateOnly(m_event.start.text) && IsDateOnly(m_event.end.text);
+  const int mode = days ? kAsWritten : kToLocal;
+  if (!_ToItemTime(m_event.start.text, m_event.start.zoneId, start, mode, "") ||
+      !_ToItemTime(m_event.end.text, m_event.end.zoneId, end, mode, ""))
+    return ParsedEvent::kNoDuration;
+  return std::max(0, static_cast<int>((end - start).GetTotalMinutes() + 0.5));
+}
+
+int CvCalImport::_AddPeriods(const std::vector<CalExtraDate>& dates) {
+  // Each instant once: a start that an RDATE repeats is one occurrence.
+  std::vector<CalExtraDate> periods;
+  std::vector<COleDateTime> instants;
+  for (const CalExtraDate& date : dates) {
+    COleDateTime instant;
+    if (_ToItemTime(date.text, date.zoneId, instant, kToLocal, "")) {
+      if (std::find(instants.begin(), instants.end(), instant) != instants.end()) continue;
+      instants.push_back(instant);
+    }
+    periods.push_back(date);
+  }
+  if (periods.size() > kMaxListedDates) {
+    ++m_errors;
+    g_LogTimer.Err(kAddEvent, 0,
+                   "%s has %zu dates (DTSTART and RDATE), more than the %zu one event may "
+                   "have - the event cannot be imported",
+                   _EventName().c_str(), periods.size(), kMaxListedDates);
+    return 0;
+  }
+  const int length = _EventMinutes();
+  const int plainLength = length != ParsedEvent::kNoDuration ? length
+                          : m_format == kICal20              ? 0
+                                                             : kDefaultPeriodMinutes;
+  // Days stay days: a date's end is the date as many days later as the event lasts.
+  const bool days = IsDateOnly(m_event.start.text) && IsDateOnly(m_event.end.text);
   m_progress.AddTotal(static_cast<int>(periods.size()) - 1);
   for (const CalExtraDate& period : periods) {
     m_event.start = {period.text, period.zoneId};
     m_event.end = {};
-    m_event.duration = kDefaultPeriodMinutes;
-    if (!period.endText.empty()) {
+    m_event.duration = plainLength;
+    COleDateTime day;
+    if (days && IsDateOnly(period.text) && ToDate(period.text, "", day, kAsWritten, "")) {
+      m_event.end.text =
+          (day + COleDateTimeSpan(plainLength / kDayMinutes, 0, 0, 0)).Format("%Y%m%d");
+      m_event.duration = ParsedEvent::kNoDuration;
+    } else if (!period.endText.empty()) {
       m_event.end = {period.endText, period.zoneId};
-    } else {
+    } else if (!period.durationText.empty()) {
       int minutes = 0;
       if (_ParseDuration(period.durationText, minutes) && minutes >= 0) m_event.duration = minutes;
     }
@@ -342,11 +560,6 @@ void CvCalImport::_LogAddItem(const char* function, const _com_error* error) con
     g_LogTimer.Err(function, 0, "%s failed: %s (CATCHED EXCEPTION!)", _EventName().c_str(),
                    why.c_str());
   }
-}
-
-std::string CvCalImport::_EventName() const {
-  return "Event(summary='" + Narrow(Wide(m_event.summary)) + "', line~" +
-         std::to_string(m_event.line) + ", file(" + m_fileName + "))";
 }
 
 void CvCalImport::_LogLoss(const std::string& what) const {
@@ -587,7 +800,15 @@ bool CvCalImport::CreateItem_() {
 }
 
 std::string CvCalImport::_EventZone() const {
+  // A time in UTC keeps its instant through every daylight saving change only in UTC.
+  if (_StartsInUtc()) return UtcZoneKey;
   return m_zones.count(m_event.start.zoneId) != 0 ? m_event.start.zoneId : DefaultZoneKey;
+}
+
+bool CvCalImport::_StartsInUtc() const {
+  // vCalendar 1.0 writes every time in UTC: there the TZ line names the series' zone.
+  const std::string& start = m_event.start.text;
+  return m_format == kICal20 && !start.empty() && start.back() == 'Z';
 }
 
 bool CvCalImport::_ToItemTime(const std::string& text, const std::string& zoneId,
@@ -701,8 +922,7 @@ void CvCalImport::_SetRecurrence(int mode, const std::string& target) {
     pattern->PutNoEndDate(VARIANT_TRUE);
   } else if (rule.occurrences > 0) {
     pattern->PutOccurrences(rule.occurrences);
-  } else if (!rule.endDate.empty() &&
-             _ToItemTime(rule.endDate, m_event.start.zoneId, endDate, mode, target)) {
+  } else if (!rule.endDate.empty() && _LastDay(rule.endDate, mode, target, endDate)) {
     const COleDateTime start(m_newItem->GetStart());
     if (COleDateTime(endDate.GetYear(), endDate.GetMonth(), endDate.GetDay(), 0, 0, 0) <
         COleDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), 0, 0, 0))
@@ -720,12 +940,32 @@ void CvCalImport::_SetRecurrence(int mode, const std::string& target) {
   }
 }
 
+bool CvCalImport::_LastDay(const std::string& until, int mode, const std::string& target,
+                           COleDateTime& day) {
+  COleDateTime end;
+  if (!_ToItemTime(until, m_event.start.zoneId, end, mode, target)) return false;
+  day = COleDateTime(end.GetYear(), end.GetMonth(), end.GetDay(), 0, 0, 0);
+  COleDateTime start;
+  if (IsDateOnly(until) ||
+      !_ToItemTime(m_event.start.text, m_event.start.zoneId, start, mode, target))
+    return true;
+  // An end with a time is an instant: the occurrence of its day starts at the series'
+  // time of day, and when that is later, the day before holds the last occurrence.
+  const auto seconds = [](const COleDateTime& time) {
+    return (time.GetHour() * 60 + time.GetMinute()) * 60 + time.GetSecond();
+  };
+  if (seconds(start) > seconds(end)) day -= COleDateTimeSpan(1, 0, 0, 0);
+  return true;
+}
+
 void CvCalImport::_SetZone(const std::string& target) {
   const auto zone = m_zones.find(target);
   if (zone == m_zones.end() || IsSystemTimezone(zone->second)) return;
   std::string name = target;
   if (target == DefaultZoneKey) {
     name = m_defaultZoneName;
+  } else if (target == UtcZoneKey) {
+    name = "UTC";
   } else if (target == kVCalZoneId) {
     const long bias = zone->second.Bias;
     char text[24];

@@ -29,6 +29,17 @@ int FirstNumber(std::string_view list, int def) {
 
 bool HasSeveral(std::string_view list) { return list.find(',') != std::string_view::npos; }
 
+// The numbers of a comma list; an entry that is no number gives def.
+std::vector<int> Numbers(std::string_view list, int def) {
+  std::vector<int> numbers;
+  while (!list.empty()) {
+    const std::size_t end = std::min(list.find(','), list.size());
+    numbers.push_back(FirstNumber(list.substr(0, end), def));
+    list.remove_prefix(end < list.size() ? end + 1 : end);
+  }
+  return numbers;
+}
+
 // A week of the month as Outlook counts it: 1-4, or the last one (5) for -1; 0 otherwise.
 int InstanceOf(int position) {
   if (position >= 1 && position <= 4) return position;
@@ -49,6 +60,8 @@ struct ICalRuleParser::Parts {
   int dayCount = 0;
   int firstInstance = 0;  // of the first BYDAY entry, 0 when it has none
   bool hasInstances = false;
+  // A number that no rule can mean: the rule is no rule at all.
+  bool malformed = false;
 };
 
 int ICalRuleParser::WeekdayIndex(std::string_view code) {
@@ -60,7 +73,9 @@ int ICalRuleParser::WeekdayIndex(std::string_view code) {
 
 std::string ICalRuleParser::Result::Message() const {
   if (valid && errors.empty() && unsupported.empty()) return std::string();
-  std::string message = valid ? "" : "RRULE is invalid\n";
+  std::string message = !valid  ? "RRULE is invalid\n"
+                        : !held ? "RRULE cannot be held by Outlook\n"
+                                : "";
   return message + "Was errors:" + errors + "\nNot supported:" + unsupported;
 }
 
@@ -84,11 +99,16 @@ ICalRuleParser::Result ICalRuleParser::Parse(std::string_view value) {
     _Monthly(parts, result);
   } else if (parts.freq == "YEARLY") {
     _Yearly(parts, result);
+  } else if (parts.freq.empty()) {
+    result.errors += "no FREQ;";
   } else {
     result.unsupported += "FREQ=" + parts.freq;
   }
-  result.valid = _IsValid(result.rule);
-  if (!result.valid) result.rule.type = ParsedRule::kNone;
+  result.valid = !parts.malformed && _IsValid(result.rule);
+  // A part Outlook cannot keep would put the series on other dates than the file's.
+  result.held = result.valid && result.unsupported.empty();
+  if (result.held) _Split(parts, result);
+  if (!result.held) result.rule.type = ParsedRule::kNone;
   return result;
 }
 
@@ -105,8 +125,10 @@ void ICalRuleParser::_ReadPart(std::string_view name, std::string_view value, Pa
     }
   } else if (name == "COUNT" || name == "INTERVAL") {
     int number = 0;
-    if (!ParseSigned(value, number)) {
-      result.errors += "invalid " + std::string(name) + ";";
+    // A count or interval of 0 or less, or past 32 bits, has no series it could mean.
+    if (!ParseSigned(value, number) || number <= 0) {
+      result.errors += "invalid " + std::string(name) + "=" + std::string(value) + ";";
+      parts.malformed = true;
     } else {
       (name == "COUNT" ? rule.occurrences : rule.interval) = number;
     }
@@ -196,7 +218,6 @@ void ICalRuleParser::_Yearly(const Parts& parts, Result& result) {
     result.unsupported += "INTERVAL > 1 in YEARLY RULE";
     rule.interval = 1;
   }
-  if (HasSeveral(parts.byMonth)) result.unsupported += "multiple month in BYMONTH";
   rule.monthOfYear = parts.byMonth.empty() ? 0 : FirstNumber(parts.byMonth, -1);
   if (!parts.byMonthDay.empty()) {
     _ByMonthDay(parts, "YEARLY", ParsedRule::kYearly, result);
@@ -210,10 +231,55 @@ void ICalRuleParser::_Yearly(const Parts& parts, Result& result) {
 void ICalRuleParser::_ByMonthDay(const Parts& parts, const char* kind, int type, Result& result) {
   result.rule.type = type;
   result.rule.dayOfMonth = DayOfMonth(FirstNumber(parts.byMonthDay, -32));
+  // The last day of every month, which Outlook's day 31 is too.
+  result.rule.monthEnd = FirstNumber(parts.byMonthDay, -32) == -1;
+  if (_MonthEnd(parts, result)) return;
   const std::string in = std::string(" in ") + kind + " rule;";
   if (parts.hasByDay) result.unsupported += "BYDAY & BYMONTHDAY" + in;
   if (!parts.bySetPos.empty()) result.unsupported += "BYSETPOS & BYMONTHDAY" + in;
-  if (HasSeveral(parts.byMonthDay)) result.unsupported += "Multi days in BYMONTHDAY;";
+  for (const int day : Numbers(parts.byMonthDay, -32)) {
+    // Days counted from the month's end fall on other days in every month but the last.
+    if (day < -1) result.unsupported += "BYMONTHDAY=" + std::to_string(day) + ";";
+  }
+}
+
+bool ICalRuleParser::_MonthEnd(const Parts& parts, Result& result) {
+  if (parts.bySetPos != "-1" || parts.hasByDay) return false;
+  const std::vector<int> days = Numbers(parts.byMonthDay, -32);
+  const int last = days.back();
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    if (days[i] != 28 + static_cast<int>(i)) return false;
+  }
+  ParsedRule& rule = result.rule;
+  const bool monthly = rule.type == ParsedRule::kMonthly && last >= 29 && last <= 31;
+  const bool february = rule.type == ParsedRule::kYearly && parts.byMonth == "2" && last == 29;
+  if (!monthly && !february) return false;
+  rule.dayOfMonth = last;
+  rule.monthEnd = true;
+  return true;
+}
+
+void ICalRuleParser::_Split(const Parts& parts, Result& result) {
+  const ParsedRule& rule = result.rule;
+  const bool byDays = (rule.type == ParsedRule::kMonthly || rule.type == ParsedRule::kYearly) &&
+                      !parts.byMonthDay.empty() && !rule.monthEnd;
+  const bool byMonths = rule.type == ParsedRule::kYearly || rule.type == ParsedRule::kYearNth;
+  const std::vector<int> days =
+      byDays ? Numbers(parts.byMonthDay, -32) : std::vector<int>{rule.dayOfMonth};
+  const std::vector<int> months = byMonths && !parts.byMonth.empty()
+                                      ? Numbers(parts.byMonth, -1)
+                                      : std::vector<int>{rule.monthOfYear};
+  for (const int month : months) {
+    for (const int day : days) {
+      ParsedRule pattern = rule;
+      pattern.monthOfYear = month;
+      pattern.dayOfMonth = byDays ? DayOfMonth(day) : day;
+      pattern.monthEnd = byDays ? day == -1 : rule.monthEnd;
+      const bool known = pattern == rule || std::find(result.others.begin(), result.others.end(),
+                                                      pattern) != result.others.end();
+      if (!known && _IsValid(pattern)) result.others.push_back(pattern);
+    }
+  }
 }
 
 void ICalRuleParser::_NthWeekday(const Parts& parts, int type, Result& result) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/ParsedEvent.h"
 
@@ -11,9 +12,13 @@ class ICalRuleParser {
  public:
   struct Result {
     ParsedRule rule;
+    // Further patterns whose union with rule gives the rule's dates.
+    std::vector<ParsedRule> others;
     std::string errors;       // notes on parts that are wrong, each ending ";"
     std::string unsupported;  // notes on parts Outlook cannot keep
     bool valid = false;
+    // Outlook can hold the rule's dates (as rule and others); when not, rule.type is kNone.
+    bool held = true;
 
     // The warning for the log: empty when the rule is valid and nothing was noted.
     std::string Message() const;
@@ -38,5 +43,10 @@ class ICalRuleParser {
   static void _ByMonthDay(const Parts& parts, const char* kind, int type, Result& result);
   // The nth-weekday rule: its instance from BYSETPOS or the first BYDAY entry.
   static void _NthWeekday(const Parts& parts, int type, Result& result);
+  // BYMONTHDAY=28,...,D;BYSETPOS=-1 (and BYMONTH=2;BYMONTHDAY=28,29;BYSETPOS=-1): day D
+  // or the last day of shorter months, as Outlook keeps a day of 29-31.
+  static bool _MonthEnd(const Parts& parts, Result& result);
+  // One pattern for each further month and day the rule lists.
+  static void _Split(const Parts& parts, Result& result);
   static bool _IsValid(const ParsedRule& rule);
 };

@@ -48,6 +48,9 @@ struct ParsedRule {
   int dayMask = 0;       // bit 0 Sunday ... bit 6 Saturday
   int dayOfMonth = 0;    // 1-31, 0 none
   int monthOfYear = 0;   // 1-12, 0 none
+  // The file asks for the last day of the months shorter than dayOfMonth, as Outlook
+  // keeps a day of 29-31 anyway.
+  bool monthEnd = false;
 
   bool operator==(const ParsedRule&) const = default;
 };
@@ -86,6 +89,9 @@ struct ParsedEvent {
   std::basic_string<WCHAR> resources;
   std::string uid;
   ParsedRule rule;
+  // Further patterns of the same kind: the rule's dates are their union with rule's
+  // (several days of the month, several months of a yearly rule).
+  std::vector<ParsedRule> otherPatterns;
   std::vector<CalDateText> exceptionDates;
   std::vector<CalExtraDate> extraDates;
   // The start names no possible date or time: the run must not create the event and
@@ -98,13 +104,12 @@ struct ParsedEvent {
   bool cancelled = false;
   // The line of its BEGIN:VEVENT, which names the event in the log with its summary.
   int line = 0;
+  // What the file says that the appointments made of the event will lack, each note
+  // ending in "; ": logged once, as one warning, when the event is imported.
+  std::string losses;
 
-  // Without a rule, RDATE values are appointments of their own: when there are several,
-  // or when one stands in for the start the event lacks.
-  bool SplitsIntoPeriods() const {
-    return rule.type == ParsedRule::kNone &&
-           (extraDates.size() > 1 || (extraDates.size() == 1 && start.text.empty()));
-  }
+  // Without a rule, the start and the RDATE values are appointments of their own.
+  bool SplitsIntoPeriods() const { return rule.type == ParsedRule::kNone && !extraDates.empty(); }
 
   bool operator==(const ParsedEvent&) const = default;
 };

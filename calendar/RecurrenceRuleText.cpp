@@ -10,6 +10,9 @@ namespace {
 constexpr char kDayCodes[] = "SUMOTUWETHFRSA";
 constexpr int kDaysPerWeek = 7;
 constexpr long kLastInstance = 5;
+// The shortest month's length: a day after it is one that not every month has.
+constexpr long kShortestMonth = 28;
+constexpr long kFebruary = 2;
 
 const char* DayCode(int day) { return kDayCodes + 2 * day; }
 
@@ -28,6 +31,20 @@ void AppendFormatted(std::string& out, const char* format, auto... values) {
   char text[160];
   const int length = std::snprintf(text, sizeof text, format, values...);
   if (length > 0) out.append(text, static_cast<size_t>(std::min<int>(length, sizeof text - 1)));
+}
+
+// Outlook holds a day that a month lacks on that month's last day, where RFC 5545 skips
+// the month: such a day (only February is short of a yearly day) is written as the last
+// of the days from the 28th up to it that the month has.
+bool FallsOnShorterMonths(long day, long month) {
+  return day > kShortestMonth && (month == 0 || month == kFebruary);
+}
+
+// ";BYMONTHDAY=" with the day, or with the days from the 28th up to it.
+void AppendMonthDays(long day, bool fromShortest, std::string& out) {
+  AppendFormatted(out, ";BYMONTHDAY=%ld", fromShortest ? kShortestMonth : day);
+  if (!fromShortest) return;
+  for (long later = kShortestMonth + 1; later <= day; ++later) AppendFormatted(out, ",%ld", later);
 }
 
 }  // namespace
@@ -74,6 +91,8 @@ void AppendICalendarRule(const RecurrenceRule& rule, int weekStart, std::string&
   const std::string dayList = DayList(rule.dayOfWeekMask, ',');
   const char* days = dayList.empty() ? "" : dayList.c_str() + 1;
   const long position = rule.instance == kLastInstance ? -1 : rule.instance;
+  const bool shorterMonths = FallsOnShorterMonths(
+      rule.dayOfMonth, rule.type == Outlook::olRecursYearly ? rule.monthOfYear : 0);
   switch (rule.type) {
     case Outlook::olRecursDaily:
       AppendFormatted(out, "FREQ=DAILY%s;INTERVAL=%ld", count, interval);
@@ -84,16 +103,19 @@ void AppendICalendarRule(const RecurrenceRule& rule, int weekStart, std::string&
                       rule.interval != 0 ? "WEEKLY" : "DAILY", count, interval, days);
       break;
     case Outlook::olRecursMonthly:
-      AppendFormatted(out, "FREQ=MONTHLY%s;INTERVAL=%ld;BYMONTHDAY=%ld", count, interval,
-                      rule.dayOfMonth);
+      AppendFormatted(out, "FREQ=MONTHLY%s;INTERVAL=%ld", count, interval);
+      AppendMonthDays(rule.dayOfMonth, shorterMonths, out);
+      if (shorterMonths) out += ";BYSETPOS=-1";
       break;
     case Outlook::olRecursMonthNth:
       AppendFormatted(out, "FREQ=MONTHLY%s;INTERVAL=%ld;BYDAY=%s;BYSETPOS=%ld", count, interval,
                       days, position);
       break;
     case Outlook::olRecursYearly:
-      AppendFormatted(out, "FREQ=YEARLY%s;INTERVAL=1;BYMONTHDAY=%ld;BYMONTH=%ld", count,
-                      rule.dayOfMonth, rule.monthOfYear);
+      AppendFormatted(out, "FREQ=YEARLY%s;INTERVAL=1", count);
+      AppendMonthDays(rule.dayOfMonth, shorterMonths, out);
+      AppendFormatted(out, ";BYMONTH=%ld", rule.monthOfYear);
+      if (shorterMonths) out += ";BYSETPOS=-1";
       break;
     case Outlook::olRecursYearNth:
       AppendFormatted(out, "FREQ=YEARLY%s;INTERVAL=1;BYDAY=%s;BYMONTH=%ld;BYSETPOS=%ld", count,

@@ -101,7 +101,14 @@ COleDateTime ZoneTimeToUtc(const TimezoneStruct& zone, const COleDateTime& time)
   if (time.GetStatus() != COleDateTime::valid) {
     return time;
   }
-  return time + Minutes(OffsetAt(zone, time, false));
+  const COleDateTime utc = time + Minutes(OffsetAt(zone, time, false));
+  // A wall-clock time that the change to daylight time skips names no instant of its
+  // own: it is read with the offset in force before the gap (RFC 5545, 3.3.5), so 02:30
+  // in a gap from 02:00 to 03:00 is the instant that the clock shows as 03:30.
+  if (UtcToZoneTime(zone, utc) == time) {
+    return utc;
+  }
+  return time + Minutes(StandardOffset(zone));
 }
 
 COleDateTime UtcToZoneTime(const TimezoneStruct& zone, const COleDateTime& utc) {

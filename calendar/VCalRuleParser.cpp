@@ -83,6 +83,11 @@ void VCalRuleParser::_ReadFirst(std::string_view token) {
     if (AsciiText::ParseUnsigned(token.substr(code.size()), INT_MAX, interval)) {
       rule.interval = static_cast<int>(interval);
     }
+    // An interval of 0, or one past 32 bits, has no series it could mean.
+    if (interval == 0 && token.size() > code.size()) {
+      _Warn("invalid interval " + std::string(token));
+      m_malformed = true;
+    }
     return;
   }
 }
@@ -93,6 +98,9 @@ bool VCalRuleParser::_ReadToken(std::string_view token) {
     long long count = 0;
     if (AsciiText::ParseUnsigned(token.substr(1), INT_MAX, count)) {
       rule.occurrences = static_cast<int>(count);
+    } else {
+      _Warn("invalid duration " + std::string(token));
+      m_malformed = true;
     }
     return true;
   }
@@ -120,7 +128,7 @@ bool VCalRuleParser::_ReadToken(std::string_view token) {
 
 bool VCalRuleParser::_Daily(std::string_view token) {
   if (IsTime(token)) {
-    _Warn("<time> not supported");
+    _CannotHold("<time> not supported");
     return true;
   }
   _Warn("<minuteop> not supported");
@@ -133,7 +141,7 @@ bool VCalRuleParser::_Weekly(std::string_view token) {
     return true;
   }
   if (IsTime(token)) {
-    _Warn("<timelist> not supported");
+    _CannotHold("<timelist> not supported");
     return true;
   }
   _Warn("<minuteop> not supported");
@@ -161,7 +169,7 @@ bool VCalRuleParser::_Occurrence(std::string_view token) {
   if (!NumberWithSuffix(token, "+-", true, number, sign)) return false;
   m_inWeekdayList = false;
   if (m_haveOccurrence) {
-    _Warn("multiple occurrences is not supported");
+    _CannotHold("multiple occurrences is not supported");
     return true;
   }
   if (number < 1 || number > 5) {
@@ -170,7 +178,7 @@ bool VCalRuleParser::_Occurrence(std::string_view token) {
   }
   m_haveOccurrence = true;
   m_result.rule.instance = sign == '-' ? 6 - number : number;
-  if (sign == '-' && number != 1) _Warn("occurrence with \"-\" is not correctly supported");
+  if (sign == '-' && number != 1) _CannotHold("occurrence with \"-\" is not correctly supported");
   return true;
 }
 
@@ -179,7 +187,7 @@ bool VCalRuleParser::_MonthNth(std::string_view token) {
   const bool weekday = token.size() >= 2 && IsLetter(token[0]) && IsLetter(token[1]);
   if (weekday) {
     if (!m_inWeekdayList && ++m_weekdayLists > 1) {
-      _Warn("multiple <weekdaylist> is not supported");
+      _CannotHold("multiple <weekdaylist> is not supported");
     }
     m_inWeekdayList = true;
     if (_Weekday(token)) return true;
@@ -188,7 +196,7 @@ bool VCalRuleParser::_MonthNth(std::string_view token) {
       (token.size() == 4 && IsTime(token) && token.find('$') == std::string_view::npos) ||
       (token.size() == 5 && IsTime(token));
   if (time) {
-    _Warn("<timelist> not supported");
+    _CannotHold("<timelist> not supported");
     return true;
   }
   _Warn("embedded rules not supported");
@@ -206,7 +214,12 @@ bool VCalRuleParser::_MonthDay(std::string_view token) {
   }
   m_dayGiven = true;
   if (m_haveDay) {
-    _Warn("multiple daynumbers is not supported");
+    // Several days: one series for each.
+    if (last || sign == '-' || day < 1 || day > 31 || rule.type != ParsedRule::kMonthly) {
+      _CannotHold("multiple daynumbers is not supported");
+    } else {
+      m_moreDays.push_back(day);
+    }
     return true;
   }
   if (!last && day == 0) {
@@ -220,6 +233,8 @@ bool VCalRuleParser::_MonthDay(std::string_view token) {
     rule.instance = ParsedRule::kLastInstance;
     return true;
   }
+  // Days counted from the month's end fall on other days in every month but the last.
+  if (sign == '-') _CannotHold("day counted from the month's end: " + std::string(token));
   rule.dayOfMonth = sign == '-' ? 32 - day : day;
   return true;
 }
@@ -235,8 +250,9 @@ void VCalRuleParser::_Yearly(std::string_view token) {
   const bool numeric = AsciiText::ParseUnsigned(token, INT_MAX, number);
   if (m_yearPart == YearPart::kMonths && numeric) {
     m_monthGiven = true;
-    if (m_haveMonth) {
-      _Inform("mutiple <month> is not supported");
+    if (m_haveMonth && number >= 1 && number <= 12) {
+      // Several months: one series for each.
+      m_moreMonths.push_back(static_cast<int>(number));
     } else if (number < 1 || number > 12) {
       _Inform("invalid <month>");
     } else {
@@ -265,10 +281,30 @@ void VCalRuleParser::_Finish() {
     }
   }
   if (rule.occurrences < 0 && rule.endDate.empty()) rule.occurrences = 2;
-  if (!_IsValid()) {
+  if (m_malformed || !_IsValid()) {
     _Warn("RRULE is invalid");
     rule.type = ParsedRule::kNone;
   }
+  if (rule.type == ParsedRule::kNone || !m_result.held) {
+    rule.type = ParsedRule::kNone;
+    return;
+  }
+  for (const int day : m_moreDays) {
+    ParsedRule pattern = rule;
+    pattern.dayOfMonth = day;
+    _AddPattern(pattern);
+  }
+  for (const int month : m_moreMonths) {
+    ParsedRule pattern = rule;
+    pattern.monthOfYear = month;
+    _AddPattern(pattern);
+  }
+}
+
+void VCalRuleParser::_AddPattern(const ParsedRule& pattern) {
+  std::vector<ParsedRule>& others = m_result.others;
+  if (pattern != m_result.rule && std::find(others.begin(), others.end(), pattern) == others.end())
+    others.push_back(pattern);
 }
 
 bool VCalRuleParser::_IsValid() const {
@@ -299,6 +335,11 @@ bool VCalRuleParser::_IsValid() const {
 }
 
 void VCalRuleParser::_Warn(std::string text) { m_result.notes.push_back({false, std::move(text)}); }
+
+void VCalRuleParser::_CannotHold(std::string text) {
+  m_result.held = false;
+  _Warn(std::move(text));
+}
 
 void VCalRuleParser::_Inform(std::string text) {
   m_result.notes.push_back({true, std::move(text)});

@@ -16,7 +16,11 @@ class VCalRuleParser {
   };
   struct Result {
     ParsedRule rule;
+    // Further patterns whose union with rule gives the rule's dates.
+    std::vector<ParsedRule> others;
     std::vector<Note> notes;
+    // Outlook can hold the rule's dates (as rule and others); when not, rule.type is kNone.
+    bool held = true;
   };
 
   static Result Parse(std::string_view value);
@@ -40,8 +44,12 @@ class VCalRuleParser {
   // An occurrence "n+" or "n-": true when the token has that shape.
   bool _Occurrence(std::string_view token);
   void _Finish();
+  // A further pattern of the rule, unless it is one already.
+  void _AddPattern(const ParsedRule& pattern);
   bool _IsValid() const;
   void _Warn(std::string text);
+  // A part that puts the series on dates Outlook cannot hold: the rule lands as none.
+  void _CannotHold(std::string text);
   void _Inform(std::string text);
 
   Result& m_result;
@@ -56,5 +64,10 @@ class VCalRuleParser {
   bool m_dayGiven = false;
   bool m_monthGiven = false;
   int m_weekdayLists = 0;
+  // Further days of a monthly rule, further months of a yearly one.
+  std::vector<int> m_moreDays;
+  std::vector<int> m_moreMonths;
+  // A number the rule cannot mean: no rule at all.
+  bool m_malformed = false;
   bool m_inWeekdayList = false;
 };

@@ -21,13 +21,22 @@ class VTimezoneBuilder {
     SYSTEMTIME rule{};
     std::string ruleEnd;
     std::optional<COleDateTime> extraDate;
+    // Every RDATE of the component, in the wall clock before the change.
+    std::vector<COleDateTime> extraDates;
+    bool hasRule = false;  // an RRULE was given, usable or not
+  };
+  // A change of the zone's offset: its local time before the change, the offset after.
+  struct Onset {
+    COleDateTime local;
+    int offset;  // minutes east of UTC
   };
   struct Note {
     bool error;  // an error rather than a warning
     std::string text;
   };
 
-  // "+HHMM" or "-HHMM" (MM at most 59) as signed minutes.
+  // "+HHMM", "-HHMM" or with seconds "+HHMMSS" (HH at most 23, MM and SS at most 59) as
+  // signed minutes.
   static std::optional<int> ParseOffset(std::string_view text);
   // The yearly rule that the date is an instance of: its month, weekday, week (5 when it
   // lies in the last seven days of its month) and time of day.
@@ -39,6 +48,12 @@ class VTimezoneBuilder {
   std::optional<TimezoneStruct> Build(const std::string& tzid);
 
   const std::vector<Note>& Notes() const { return m_notes; }
+  // For a zone none of whose latest components has a yearly rule (one-off changes, or
+  // every year's change listed): each change in time order. Empty for any other zone,
+  // whose record holds its rules.
+  std::vector<Onset> Onsets() const;
+  // The offset in force at a local time of such a zone.
+  static int OffsetAt(const std::vector<Onset>& onsets, const COleDateTime& local);
 
  private:
   const Component* _Latest(bool daylight, int& count) const;

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The transitions written are those of this year.
+// The transitions of a VTIMEZONE's yearly rules start in this year.
 constexpr int kTransitionYear = 1980;
 // Two letters a weekday, Sunday first.
 constexpr char kDayCodes[] = "SUMOTUWETHFRSA";
@@ -20,8 +20,8 @@ long long DaylightOffset(const TimezoneStruct& zone) {
   return static_cast<long long>(zone.Bias) + zone.DaylightBias;
 }
 
-void AppendTransition(const SYSTEMTIME& rule, std::string& out) {
-  AppendCalendarDate(GetTransitionDate(kTransitionYear, rule), false, true, out);
+void AppendTransition(int year, const SYSTEMTIME& rule, std::string& out) {
+  AppendCalendarDate(GetTransitionDate(year, rule), false, true, out);
 }
 
 void AppendOffsetLine(const char* name, long long offset, std::string& out) {
@@ -55,21 +55,28 @@ void AppendZoneOffset(long long offset, bool colon, std::string& out) {
   out.append(text, static_cast<size_t>(length));
 }
 
-void AppendTzLines(const TimezoneStruct& zone, std::string& out) {
+void AppendTzLines(const TimezoneStruct& zone, const std::set<int>& years, std::string& out) {
   out += "TZ:";
   AppendZoneOffset(StandardOffset(zone), true, out);
-  out += "\r\nDAYLIGHT:";
+  out += "\r\n";
   if (zone.DaylightDate.wMonth == 0) {
-    out += "FALSE\r\n";
+    out += "DAYLIGHT:FALSE\r\n";
     return;
   }
-  out += "TRUE;";
-  AppendZoneOffset(DaylightOffset(zone), true, out);
-  out += ';';
-  AppendTransition(zone.DaylightDate, out);
-  out += ';';
-  AppendTransition(zone.StandardDate, out);
-  out += ";;\r\n";
+  // South of the equator summer time spans the turn of the year: the period that begins
+  // in a year ends in the next, and the one of the year before reaches into the first.
+  const bool acrossNewYear = zone.StandardDate.wMonth < zone.DaylightDate.wMonth;
+  std::set<int> starts = years;
+  if (acrossNewYear && !years.empty()) starts.insert(*years.begin() - 1);
+  for (const int year : starts) {
+    out += "DAYLIGHT:TRUE;";
+    AppendZoneOffset(DaylightOffset(zone), true, out);
+    out += ';';
+    AppendTransition(year, zone.DaylightDate, out);
+    out += ';';
+    AppendTransition(acrossNewYear ? year + 1 : year, zone.StandardDate, out);
+    out += ";;\r\n";
+  }
 }
 
 void AppendVTimezone(const TimezoneStruct& zone, const std::string& name, std::string& out) {
@@ -79,7 +86,7 @@ void AppendVTimezone(const TimezoneStruct& zone, const std::string& name, std::s
   out += name;
   out += "\r\nBEGIN:STANDARD\r\nDTSTART:";
   if (hasStandardRule) {
-    AppendTransition(zone.StandardDate, out);
+    AppendTransition(kTransitionYear, zone.StandardDate, out);
     out += "\r\n";
     AppendYearlyRule(zone.StandardDate, out);
   } else {
@@ -93,7 +100,7 @@ void AppendVTimezone(const TimezoneStruct& zone, const std::string& name, std::s
   out += "END:STANDARD\r\n";
   if (hasDaylightRule) {
     out += "BEGIN:DAYLIGHT\r\nDTSTART:";
-    AppendTransition(zone.DaylightDate, out);
+    AppendTransition(kTransitionYear, zone.DaylightDate, out);
     out += "\r\n";
     AppendYearlyRule(zone.DaylightDate, out);
     AppendOffsetLine("TZOFFSETFROM:", StandardOffset(zone), out);

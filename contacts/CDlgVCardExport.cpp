@@ -113,7 +113,8 @@ LRESULT CDlgVCardExport::OnInitDialog(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 void CDlgVCardExport::_UpdateOptionTexts() {
-  ContactFilterControls::ShowSummary(m_hWnd, m_filterMask, m_filterCategories, "any");
+  ContactFilterControls::ShowSummary(m_hWnd, m_filterMask, m_filterCategories,
+                                     g_Lang.GetText("IDS_ANY"));
   SetDlgItemText(IDC_LBL_OVERWRITE, FirstPageParts::YesNo(m_overwrite).c_str());
   SetDlgItemText(IDC_LBL_FORMAT, m_formatChoice == kVCard30 ? "vCard 3.0" : "vCard 2.1");
   const std::string encoding = m_encoding.empty() ? EncodingNames::First() : m_encoding;

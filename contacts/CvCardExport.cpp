@@ -206,7 +206,11 @@ int CvCardExport::Run(Outlook::_Application* app, const ContactExportChoices& ch
   ItemAt itemAt;
   bool ran = _OpenItems(app, choices, count, itemAt);
   if (ran && count > 0) ran = _ExportItems(parent, count, itemAt);
-  m_sink.Close();
+  if (!m_sink.Close()) {
+    // The one file that held them never took its name.
+    m_counts.failed += m_counts.exported;
+    m_counts.exported = 0;
+  }
   // The run keeps no Outlook item once it is over.
   m_contact = nullptr;
   if (m_safeContact) m_safeContact->put_Item(nullptr);
@@ -537,6 +541,11 @@ void CvCardExport::addFN() {
     if (part.length() == 0) continue;
     if (!m_text.empty()) m_text += u' ';
     m_text += BstrView(part);
+  }
+  // A contact known only by its full name (a card with FN and no N) is still that person.
+  if (OnlyOf(m_text, u" \t")) {
+    const _bstr_t fullName = m_contact->GetFullName();
+    if (!IsBlank(fullName)) m_text.assign(BstrView(fullName));
   }
   if (m_format != kVCard30) {
     _WriteTextProperty("FN", MakeBstr(m_text));

@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "addin/CDlgProgress.h"
+#include "addin/LogRepeatLimit.h"
 #include "contacts/ContactImportChoices.h"
 #include "contacts/ContactImportSaver.h"
 #include "contacts/ParsedCard.h"
+#include "contacts/UnknownCharsetLog.h"
 #include "outlook/Application.h"
 #include "win32/base.h"
 
@@ -27,6 +29,8 @@ class CvCardImport {
   static constexpr int kVCard30 = 30;
   // Larger files are refused as unreadable: their text could not be converted whole.
   static constexpr DWORD kMaxFileSize = 0x3FFFFFFF;
+  // No contact picture comes near this many decoded bytes; a PHOTO above it is dropped.
+  static constexpr std::size_t kMaxPictureBytes = 16 * 1024 * 1024;
 
   CvCardImport();
   virtual ~CvCardImport();
@@ -58,6 +62,8 @@ class CvCardImport {
   bool _ReadFile(HANDLE file, const char* fileName);
   // The same decoding over bytes already in memory.
   void LoadBytes(const void* data, std::size_t size, const char* fileName);
+  // The same over bytes it takes, which become the text without a copy.
+  void _LoadText(std::string bytes, const char* fileName);
   // Reads every card of the current text through putContactItem: 0 at the end of the
   // text, -1 when putContactItem stopped it.
   int ParseCards();
@@ -98,9 +104,19 @@ class CvCardImport {
   // The line at the cursor as it stands, leading blanks included.
   bool _ReadRawLine();
   bool _NextProperty();
+  bool _FoldFollows() const;
+  // Joins the continuation lines of a 3.0 line folded before its value begins.
+  void _UnfoldParameters();
+  // The next ";" or ":" of the line from pos on outside double quotes; npos without one.
+  static std::size_t _ParameterEnd(const std::string& line, std::size_t pos);
+  // True when a ":" outside quotes ends the line's name and parameters.
+  static bool _HasValue(const std::string& line);
   // Cuts the CHARSET parameter out of the line and returns its value ("" without one).
   std::string _ParseCharset();
   bool _IsBegin();
+  // The version of the card whose BEGIN line was just read, wherever its VERSION stands.
+  int _CardVersion() const;
+  int _VersionOf(std::string_view value) const;
   bool _IsBeginProperty() const;
   bool _IsEnd() const;
   bool _RestStartsWith(const char* text) const;
@@ -119,7 +135,9 @@ class CvCardImport {
   std::basic_string<WCHAR> _ReadText();
   bool _ReadTextValue(std::basic_string<WCHAR>& value);
   void _SkipValue();
-  std::basic_string<WCHAR> _Unescape(const std::basic_string<WCHAR>& text, bool structured) const;
+  std::basic_string<WCHAR> _Unescape(std::basic_string_view<WCHAR> text, bool structured) const;
+  // The text without white space (" \t\r\n\v\f") at either end.
+  static std::basic_string_view<WCHAR> _Trimmed(const std::basic_string<WCHAR>& text);
   // Trims and unescapes the text into the field unless that leaves it empty.
   bool _StoreValue(std::basic_string<WCHAR>& field, const std::basic_string<WCHAR>& text,
                    bool structured) const;
@@ -137,9 +155,12 @@ class CvCardImport {
   bool _CardCutOff(const char* where);
   void _Dispatch();
 
-  void doVERSION();
   void doN();
   void doKeptText(std::basic_string<WCHAR>& field);
+  // Stores the text into an empty field; a different text for a field that holds one
+  // already is a dropped value.
+  void _StoreOrDrop(std::basic_string<WCHAR>& field, const std::basic_string<WCHAR>& text);
+  void doNOTE();
   void doORG();
   void doBDAY();
   void doANNIVERSARY();
@@ -167,9 +188,15 @@ class CvCardImport {
   bool _ReadPhotoParams(const std::string& line, bool& haveEncoding);
   bool _NextParam(std::string& name, std::string& value);
   bool get_Binary(std::vector<unsigned char>& data);
-  // Logs each value without a free field, naming the card by its FN, else its name
-  // parts, else its company.
+  // Logs each value without a free field and a picture too large to keep, naming the
+  // card by its FN, else its name parts, else its company.
   void _LogDroppedValues() const;
+  // The card as the log names it: its FN, else its name parts, else its company.
+  std::string _CardLabel() const;
+  // Remembers a property that no field takes, once a card.
+  void _NoteUnmapped();
+  // Lists the card's properties that no field took, on one information line.
+  void _LogUnmapped() const;
   // Clears a full name that only repeats the company or an e-mail address of a card
   // without first, middle or last name or suffix: such a card names no person.
   void _ForgetLabelFullName();
@@ -187,6 +214,13 @@ class CvCardImport {
   std::string m_name;
   std::string m_param;
   std::vector<std::string> m_types;
+  // The CHARSET of the current property, its code page (kNoConversion when the encodings
+  // list does not know it), and whether the converter's current code page is still set
+  // from it.
+  std::string m_charset;
+  int m_codePage = -1;
+  bool m_charsetSet = false;
+  UnknownCharsetLog m_unknownCharsets;
   bool m_quotedPrintable = false;
   int m_version = kVCard21;
   bool m_foreignCard = false;
@@ -196,6 +230,11 @@ class CvCardImport {
   std::array<std::string, ParsedCard::kEmailCount> m_emailProperties;
   std::vector<SparePhone> m_sparePhones;
   std::vector<DroppedValue> m_dropped;
+  // Repeated warnings of the current file are counted instead of written.
+  mutable LogRepeatLimit m_logRepeats;
+  // The decoded size of a PHOTO dropped for its size; 0 for none.
+  std::size_t m_droppedPictureBytes = 0;
+  std::vector<std::string> m_unmapped;
 
   // The run.
   CDlgProgress m_progress;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kPhotoTag = "CvCardImport::doPHOTO";
 constexpr const char* kBinaryTag = "CvCardImport::get_Binary";
+constexpr const char* kParseTag = "CvCardImport::ParseCards";
 
 // Days from 1899-12-30 (the OLE automation date's day 0) to the given day.
 long long DaysSinceOleEpoch(int year, int month, int day) {
@@ -85,15 +86,6 @@ bool SameLabel(const std::basic_string<WCHAR>& left, const std::basic_string<WCH
 
 }  // namespace
 
-void CvCardImport::doVERSION() {
-  m_version = _RestStartsWith(":3.0") ? kVCard30 : kVCard21;
-  if (!_RestStartsWith(":4.0")) return;
-  // 4.0 folds and escapes as 3.0 does; its other novelties are not read.
-  m_version = kVCard30;
-  g_LogTimer.War("CvCardImport::doVERSION", 0, "vCard 4.0 is read as vCard 3.0 in file(%s)",
-                 m_fileName.c_str());
-}
-
 void CvCardImport::doN() {
   std::basic_string<WCHAR> value;
   if (!_ReadTextValue(value)) return;
@@ -105,16 +97,47 @@ void CvCardImport::doN() {
 
 void CvCardImport::doKeptText(std::basic_string<WCHAR>& field) {
   std::basic_string<WCHAR> value;
-  if (!_ReadTextValue(value) || !field.empty()) return;
-  _StoreValue(field, value, false);
+  if (_ReadTextValue(value)) _StoreOrDrop(field, value);
+}
+
+void CvCardImport::_StoreOrDrop(std::basic_string<WCHAR>& field,
+                                const std::basic_string<WCHAR>& text) {
+  std::basic_string<WCHAR> value;
+  if (!_StoreValue(value, text, false) || value == field) return;
+  if (field.empty()) {
+    field = std::move(value);
+  } else {
+    m_dropped.push_back({_PropertyText(), std::move(value)});
+  }
+}
+
+void CvCardImport::doNOTE() {
+  std::basic_string<WCHAR> value;
+  std::basic_string<WCHAR> note;
+  if (!_ReadTextValue(value) || !_StoreValue(note, value, false)) return;
+  // A card may carry several notes; all of them are the contact's, each once.
+  std::basic_string<WCHAR>& notes = m_card.notes;
+  if (notes.empty()) {
+    notes = std::move(note);
+  } else if (notes.find(note) == std::basic_string<WCHAR>::npos) {
+    notes += u"\r\n\r\n" + note;
+  }
 }
 
 void CvCardImport::doORG() {
   std::basic_string<WCHAR> value;
   if (!_ReadTextValue(value)) return;
-  if (!m_card.companyName.empty() || !m_card.department.empty()) return;
-  std::basic_string<WCHAR>* const fields[] = {&m_card.companyName, &m_card.department};
+  std::basic_string<WCHAR> company;
+  std::basic_string<WCHAR> department;
+  std::basic_string<WCHAR>* const fields[] = {&company, &department};
   _StoreParts(value, fields, 2);
+  if (company.empty() && department.empty()) return;
+  if (m_card.companyName.empty() && m_card.department.empty()) {
+    m_card.companyName = std::move(company);
+    m_card.department = std::move(department);
+  } else if (company != m_card.companyName || department != m_card.department) {
+    m_dropped.push_back({_PropertyText(), AsciiText::Trim(value, AsciiText::kWhiteSpace)});
+  }
 }
 
 void CvCardImport::doBDAY() { _ReadDate(m_card.birthday); }
@@ -290,31 +313,49 @@ bool CvCardImport::_HoldsEmail(const std::basic_string<WCHAR>& address) const {
 
 void CvCardImport::doURL() {
   std::basic_string<WCHAR> value;
-  if (!_ReadTextValue(value)) return;
-  const bool personal = _HasType("HOME") && !_HasType("WORK");
-  _StoreValue(personal ? m_card.personalHomePage : m_card.businessHomePage, value, false);
+  std::basic_string<WCHAR> url;
+  if (!_ReadTextValue(value) || !_StoreValue(url, value, false)) return;
+  std::basic_string<WCHAR>& business = m_card.businessHomePage;
+  std::basic_string<WCHAR>& personal = m_card.personalHomePage;
+  if (url == business || url == personal) return;
+  const bool home = _HasType("HOME") && !_HasType("WORK");
+  // A further page without HOME still has the personal one when that is free.
+  std::basic_string<WCHAR>* const field =
+      home ? &personal : (business.empty() ? &business : &personal);
+  if (field->empty()) {
+    *field = std::move(url);
+  } else {
+    m_dropped.push_back({_PropertyText(), std::move(url)});
+  }
 }
 
 void CvCardImport::doCATEGORIES() {
   std::basic_string<WCHAR> value;
-  if (!_ReadTextValue(value) || !m_card.categories.empty()) return;
-  if (!_StoreValue(m_card.categories, value, false) || m_version != kVCard30) return;
-  const std::basic_string<WCHAR> separator = GetListSeparatorW();
-  std::basic_string<WCHAR> joined;
-  for (const WCHAR c : m_card.categories) {
-    if (c == u',') {
-      joined += separator;
-    } else {
-      joined += c;
+  std::basic_string<WCHAR> categories;
+  if (!_ReadTextValue(value) || !_StoreValue(categories, value, false)) return;
+  if (m_version == kVCard30) {
+    const std::basic_string<WCHAR> separator = GetListSeparatorW();
+    std::basic_string<WCHAR> joined;
+    for (const WCHAR c : categories) {
+      if (c == u',') {
+        joined += separator;
+      } else {
+        joined += c;
+      }
     }
+    categories = std::move(joined);
   }
-  m_card.categories = std::move(joined);
+  if (m_card.categories.empty()) {
+    m_card.categories = std::move(categories);
+  } else if (categories != m_card.categories) {
+    m_dropped.push_back({_PropertyText(), std::move(categories)});
+  }
 }
 
 void CvCardImport::doIMADDRESS() {
   std::basic_string<WCHAR> value;
-  if (!_ReadTextValue(value) || m_outlookVersion == 9 || !m_card.imAddress.empty()) return;
-  _StoreValue(m_card.imAddress, value, false);
+  if (!_ReadTextValue(value) || m_outlookVersion == 9) return;
+  _StoreOrDrop(m_card.imAddress, value);
 }
 
 void CvCardImport::doCLASS() {
@@ -330,7 +371,9 @@ void CvCardImport::doCLASS() {
 // The picture
 
 void CvCardImport::doPHOTO() {
-  const std::string line = m_line;
+  // The name and parameters, for the log: the picture's text may run to megabytes.
+  const std::size_t colon = m_line.find(':');
+  const std::string line = colon == std::string::npos ? m_line : m_line.substr(0, colon + 1);
   bool haveEncoding = false;
   if (!_ReadPhotoParams(line, haveEncoding)) return;
   if (!haveEncoding) {
@@ -372,7 +415,8 @@ bool CvCardImport::_ReadPhotoParams(const std::string& line, bool& haveEncoding)
       const bool known =
           std::any_of(std::begin(kImageTypes), std::end(kImageTypes),
                       [&value](const char* type) { return AsciiText::IEquals(value, type); });
-      if (!known && !value.empty()) {
+      if (!known && !value.empty() &&
+          m_logRepeats.Admit("PHOTO image type is unsupported", kPhotoTag, LOG_WAR, 1)) {
         g_LogTimer.War(kPhotoTag, 0, "image type(%s) is unsupported (by outlook)", value.c_str());
       }
     } else if (AsciiText::IEquals(name, "VALUE")) {
@@ -381,7 +425,7 @@ bool CvCardImport::_ReadPhotoParams(const std::string& line, bool& haveEncoding)
         return false;
       }
       g_LogTimer.War(kPhotoTag, 0, "Ignoring VALUE=%s", value.c_str());
-    } else {
+    } else if (m_logRepeats.Admit("Skipping unknown PHOTO parameter", kPhotoTag, LOG_WAR, 1)) {
       g_LogTimer.War(kPhotoTag, 0, "Skipping unknown ParamName(%s) & ParamValue(%s)", name.c_str(),
                      value.c_str());
     }
@@ -391,7 +435,7 @@ bool CvCardImport::_ReadPhotoParams(const std::string& line, bool& haveEncoding)
 
 bool CvCardImport::_NextParam(std::string& name, std::string& value) {
   if (m_pos >= m_line.size() || m_line[m_pos] != ';') return false;
-  std::size_t end = m_line.find_first_of(";:", m_pos + 1);
+  std::size_t end = _ParameterEnd(m_line, m_pos + 1);
   if (end == std::string::npos) end = m_line.size();
   const std::string_view parameter(m_line.data() + m_pos + 1, end - m_pos - 1);
   const std::size_t equals = parameter.find('=');
@@ -410,7 +454,11 @@ bool CvCardImport::get_Binary(std::vector<unsigned char>& data) {
     g_LogTimer.Err(kBinaryTag, 0, "Error - cant find ':' in \"%s\"", m_line.c_str());
     return false;
   }
-  std::string text = m_line.substr(m_pos + 1);
+  // The value leaves the line instead of being copied from it.
+  std::string text;
+  text.swap(m_line);
+  text.erase(0, m_pos + 1);
+  std::size_t characters = VCardReaderPicture::Base64Characters(text);
   while (_NextLine() && !m_line.empty()) {
     if (m_line.find(':') != std::string::npos) {
       g_LogTimer.War(kBinaryTag, 0,
@@ -419,10 +467,18 @@ bool CvCardImport::get_Binary(std::vector<unsigned char>& data) {
       m_cursor = m_lineStart;
       break;
     }
-    text += m_line;
+    characters += VCardReaderPicture::Base64Characters(m_line);
+    // Past the limit the lines are only counted: the picture is dropped anyway.
+    if (VCardReaderPicture::DecodedSize(characters) <= kMaxPictureBytes) text += m_line;
   }
-  if (AsciiText::Trim(text, AsciiText::kWhiteSpace).empty()) {
+  if (text.find_first_not_of(AsciiText::kWhiteSpace) == std::string::npos) {
     g_LogTimer.Err(kBinaryTag, 0, "no data(in vcf)");
+    return false;
+  }
+  const std::size_t size = VCardReaderPicture::DecodedSize(characters);
+  if (size > kMaxPictureBytes) {
+    // Logged when the card is complete, by its name.
+    m_droppedPictureBytes = size;
     return false;
   }
   if (!VCardReaderPicture::DecodeBase64(text, data)) {
@@ -458,14 +514,36 @@ void CvCardImport::_ForgetLabelFullName() {
   }
 }
 
-void CvCardImport::_LogDroppedValues() const {
-  if (m_dropped.empty()) return;
+std::string CvCardImport::_CardLabel() const {
   std::basic_string<WCHAR> name = m_card.fullName;
   if (name.empty()) name = m_card.JoinedName();
   if (name.empty()) name = m_card.companyName;
-  const std::string card = WideToAnsi(name);
+  return WideToAnsi(name);
+}
+
+void CvCardImport::_LogUnmapped() const {
+  if (m_unmapped.empty()) return;
+  std::string names;
+  for (const std::string& name : m_unmapped) names += (names.empty() ? "" : ", ") + name;
+  g_LogTimer.Inf(1, "CvCardImport::ParseCards",
+                 "card(%s) in file(%s): no contact field takes %s; not imported",
+                 _CardLabel().c_str(), m_fileName.c_str(), names.c_str());
+}
+
+void CvCardImport::_LogDroppedValues() const {
+  if (m_dropped.empty() && m_droppedPictureBytes == 0) return;
+  const std::string card = _CardLabel();
+  if (m_droppedPictureBytes > 0) {
+    g_LogTimer.War(kPhotoTag, 0,
+                   "PHOTO of card(%s) in file(%s) holds %zu bytes, more than the %zu of any "
+                   "contact picture: it is not imported",
+                   card.c_str(), m_fileName.c_str(), m_droppedPictureBytes, kMaxPictureBytes);
+  }
   for (const DroppedValue& dropped : m_dropped) {
-    g_LogTimer.War("CvCardImport::ParseCards", 0,
+    // Keyed by the name alone: parameters that differ do not make the fault another one.
+    const std::string name = dropped.property.substr(0, dropped.property.find(';'));
+    if (!m_logRepeats.Admit(name + " has no free field", kParseTag, LOG_WAR, 1)) continue;
+    g_LogTimer.War(kParseTag, 0,
                    "%s:%s of card(%s) in file(%s) has no free field: it is not imported",
                    dropped.property.c_str(), WideToAnsi(dropped.value).c_str(), card.c_str(),
                    m_fileName.c_str());

@@ -1,18 +1,26 @@
 // The contact import run: the first page, the files it names, the progress dialog and
 // the finish page around the reader.
 #include <algorithm>
+#include <new>
 
 #include "addin/CLang.h"
 #include "addin/CLib.h"
 #include "addin/CLogTimer.h"
 #include "addin/CMultiPath.h"
+#include "addin/OpenInputFile.h"
 #include "contacts/CDlgVCardImport.h"
 #include "contacts/CDlgVCardImportFinish.h"
 #include "contacts/CvCardImport.h"
-#include "contacts/FormatNumbered.h"
+#include "contacts/UnopenedFileAnswer.h"
 #include "resource.h"
 #include "win32/owners.h"
 #include "win32/windows.h"
+
+namespace {
+
+constexpr const char* kImportFileTag = "CvCardImport::_ImportFile";
+
+}  // namespace
 
 int CvCardImport::Execute(Outlook::_Application* app, HKEY* optionsKey, HWND parent) {
   if (!app) {
@@ -58,13 +66,19 @@ int CvCardImport::Run(const ContactImportChoices& choices, HWND parent) {
   m_progress.SetName(g_Lang.GetText("IDS_PROGR_IMPORT").c_str());
   m_progress.SetTotal(m_counts.cards);
   m_saver.Begin(choices, m_outlookVersion, &m_counts);
+  bool stopped = false;
   for (const std::string& file : files) {
     if (_ImportFile(file) < 0) {
       // Every card not handled counts as skipped.
       m_counts.skipped = std::max(0, m_counts.cards - m_counts.failed - m_counts.imported);
+      stopped = true;
       break;
     }
   }
+  // The cards of a file that was counted but could not be read again failed.
+  if (!stopped)
+    m_counts.failed =
+        std::max(m_counts.failed, m_counts.cards - m_counts.imported - m_counts.skipped);
   m_saver.End();
   m_progressUp = false;
   m_progress.Close();
@@ -100,31 +114,34 @@ void CvCardImport::_AddFile(const std::string& path, std::vector<std::string>& f
 }
 
 int CvCardImport::_CountCards(const char* path) {
-  const UniqueFile file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file || !_ReadFile(file.Get(), path)) return 0;
-  // Every BEGIN:VCARD starts a card: one cut off before its END is counted, as it fails.
-  int count = 0;
-  while (_NextProperty()) count += _IsBeginProperty();
-  return count;
+  const UniqueFile file(OpenInputFile(path));
+  try {
+    if (!file || !_ReadFile(file.Get(), path)) return 0;
+    // Every BEGIN:VCARD starts a card: one cut off before its END is counted, as it fails.
+    int count = 0;
+    while (_NextProperty()) count += _IsBeginProperty();
+    return count;
+  } catch (const std::bad_alloc&) {
+    // The import of the file tells the user.
+    _LoadText(std::string(), nullptr);
+    return 0;
+  }
 }
 
 int CvCardImport::_ImportFile(const std::string& path) {
-  const UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) {
-    const DWORD error = GetLastError();
-    const std::string text = FormatNumbered(g_Lang.GetText("IDS_ERR_CANNOT_OPEN_FILE"), {path});
-    const int answer =
-        MessageBoxA(GetActiveWindow(), text.c_str(), g_Lang.GetText("IDS_ERR_TITLE").c_str(),
-                    MB_OKCANCEL | MB_ICONEXCLAMATION);
-    if (answer != IDCANCEL) return 0;
-    return error != 0 ? HRESULT_FROM_WIN32(error) : E_FAIL;
+  const UniqueFile file(OpenInputFile(path.c_str()));
+  if (!file) return UnopenedFileAnswer(kImportFileTag, path, GetLastError());
+  try {
+    if (!_ReadFile(file.Get(), nullptr))
+      return UnopenedFileAnswer(kImportFileTag, path, GetLastError());
+    // Messages about the file's values name it.
+    m_fileName = path;
+    return ParseCards();
+  } catch (const std::bad_alloc&) {
+    // What the file took is given back before the user is asked.
+    _LoadText(std::string(), nullptr);
+    return UnopenedFileAnswer(kImportFileTag, path, ERROR_NOT_ENOUGH_MEMORY);
   }
-  if (!_ReadFile(file.Get(), nullptr)) return 0;
-  // Messages about the file's values name it.
-  m_fileName = path;
-  return ParseCards();
 }
 
 int CvCardImport::putContactItem(const ParsedCard& card) {

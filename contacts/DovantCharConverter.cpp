@@ -1,10 +1,12 @@
 #include "contacts/DovantCharConverter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "addin/AsciiText.h"
 #include "addin/CLogTimer.h"
 #include "win32/nls.h"
 
@@ -98,6 +100,13 @@ bool DecodeQp(const std::string& source, std::string& decoded) {
   }
   decoded.resize(LengthToNul(decoded.data(), static_cast<size_t>(out - decoded.data())));
   return true;
+}
+
+template <class Map>
+int LookupCodePage(const char* name, const Map& map) {
+  if (name == nullptr || name[0] == '\0') return DovantCharConverter::kAnsiCodePage;
+  auto found = map.find(std::string_view(name));
+  return found == map.end() ? DovantCharConverter::kNoConversion : found->second->CodePage;
 }
 
 }  // namespace
@@ -206,17 +215,18 @@ const char* DovantCharConverter::CodePageToCharset(int codePage) const {
 }
 
 int DovantCharConverter::CharsetToCodePage(const char* charset) const {
-  return _LookupCodePage(charset, m_CharsetMap);
+  return LookupCodePage(charset, m_CharsetMap);
 }
 
 int DovantCharConverter::NameToCodePage(const char* name) const {
-  return _LookupCodePage(name, m_NameMap);
+  return LookupCodePage(name, m_NameMap);
 }
 
-int DovantCharConverter::_LookupCodePage(const char* name, const NameMap& map) {
-  if (name == nullptr || name[0] == '\0') return kAnsiCodePage;
-  auto found = map.find(std::string_view(name));
-  return found == map.end() ? kNoConversion : found->second->CodePage;
+bool DovantCharConverter::CaselessLess::operator()(std::string_view left,
+                                                   std::string_view right) const {
+  return std::lexicographical_compare(
+      left.begin(), left.end(), right.begin(), right.end(),
+      [](char a, char b) { return AsciiText::Upper(a) < AsciiText::Upper(b); });
 }
 
 int DovantCharConverter::WideToCharset(const _bstr_t& source, std::string& destination,

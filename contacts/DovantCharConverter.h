@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "com/comutil.h"
 #include "contacts/SupportedEncodingsList.h"
@@ -47,7 +48,9 @@ class DovantCharConverter {
   virtual bool IsEmptyName(const char* name) const;
   // "" for -1 and for a code page no entry has; the text lives as long as the converter.
   virtual const char* CodePageToCharset(int codePage) const;
-  // "" gives -1, an unknown name -2. Names compare byte by byte, case-sensitively.
+  // "" gives -1, an unknown name -2. Charset names compare without regard to ASCII case
+  // (as MIME and the IANA registry have them: "SHIFT_JIS" is "Shift_JIS"); display
+  // names compare byte by byte, case-sensitively.
   virtual int CharsetToCodePage(const char* charset) const;
   virtual int NameToCodePage(const char* name) const;
 
@@ -82,10 +85,14 @@ class DovantCharConverter {
   const SupportedEncodingsList& GetEncodingsList() const { return *m_EncodingsList; }
 
  private:
+  struct CaselessLess {
+    using is_transparent = void;
+    bool operator()(std::string_view left, std::string_view right) const;
+  };
   using NameMap = std::map<std::string, const EncodingEntry*, std::less<>>;
+  using CharsetMap = std::map<std::string, const EncodingEntry*, CaselessLess>;
 
   void _BuildMaps();
-  static int _LookupCodePage(const char* name, const NameMap& map);
   static std::string _RepairSoftBreaks(const std::string& text);
   static UINT _SystemCodePage(int codePage);
   // False when the system cannot convert the bytes in that code page.
@@ -93,7 +100,7 @@ class DovantCharConverter {
 
   std::map<int, const EncodingEntry*> m_CodePageMap;
   NameMap m_NameMap;
-  NameMap m_CharsetMap;
+  CharsetMap m_CharsetMap;
   int m_CurrentCodePage = kAnsiCodePage;
   std::unique_ptr<SupportedEncodingsList> m_EncodingsList;
 };

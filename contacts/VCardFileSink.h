@@ -1,14 +1,14 @@
 // Where an export run puts its cards: one file per contact or one file for all, in
 // the export folder, under names that never overwrite a file written earlier in the
-// same run. Keeps the paths it wrote for the finish page's mail.
+// same run. Each file is written beside its name and takes it only when complete.
+// Keeps the paths it wrote for the finish page's mail.
 #pragma once
 
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 
+#include "addin/OutputFile.h"
+#include "addin/TakenFileNames.h"
 #include "addin/WrittenFilesMap.h"
-#include "win32/owners.h"
 
 class VCardFileSink {
  public:
@@ -32,32 +32,29 @@ class VCardFileSink {
   // that leaves no room.
   std::string MakeFilePath(const std::string& name);
   // True when the next Write creates a file (and so needs its path).
-  bool NeedsPath() const { return !m_oneFile || !m_file; }
+  bool NeedsPath() const { return !m_oneFile || !m_file.IsOpen(); }
   // Writes the card: into the open file in one-file mode, else into a new file at
   // path. Returns kWritten, kNotCreated or kNotWritten.
   int Write(const std::string& card, const std::string& path);
-  // Closes the one file of one-file mode.
-  void Close();
+  // Completes the one file of one-file mode; false (logged) when it cannot take its
+  // name, and then none of its cards is left.
+  bool Close();
 
   const WrittenFilesMap& Written() const { return m_written; }
   void ClearWritten();
 
  private:
-  bool _Open(const std::string& path);
-  // Removes what a failed write left: the whole file when it holds no whole card.
-  void _Discard();
-  bool _TakenInThisRun(const std::string& path) const;
+  // Moves the written file to its name.
+  bool _Complete();
 
   std::string m_folder;
   bool m_oneFile = false;
   bool m_overwrite = false;
-  UniqueKernelHandle m_file;
+  OutputFile m_file;
+  // The name the open file takes when it is complete, and the cards it holds.
   std::string m_path;
-  // Bytes of whole cards in the open file.
-  DWORD m_size = 0;
+  int m_cards = 0;
   WrittenFilesMap m_written;
-  // The written paths without ASCII case, as the file system compares them.
-  std::unordered_set<std::string> m_writtenFolded;
-  // By name without case: the number of the first candidate not yet found taken.
-  std::unordered_map<std::string, int> m_nextNumber;
+  // The paths written in this run and the next number to try for each name.
+  TakenFileNames m_taken;
 };

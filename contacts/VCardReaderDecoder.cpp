@@ -11,27 +11,35 @@ constexpr unsigned char kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
 
 int ReplaceNuls(std::string& text) {
   int count = 0;
-  for (char& c : text) {
-    if (c == '\0') {
-      c = ' ';
-      ++count;
-    }
+  for (std::size_t at = text.find('\0'); at != std::string::npos; at = text.find('\0', at + 1)) {
+    text[at] = ' ';
+    ++count;
   }
   return count;
+}
+
+bool IsLoneReturn(const std::string& text, std::size_t at) {
+  return at + 1 == text.size() || text[at + 1] != '\n';
 }
 
 }  // namespace
 
 VCardReaderDecoder::Result VCardReaderDecoder::Decode(const unsigned char* data, std::size_t size) {
+  return Decode(std::string(reinterpret_cast<const char*>(data), size));
+}
+
+VCardReaderDecoder::Result VCardReaderDecoder::Decode(std::string bytes) {
   Result result;
-  if (size == 0) return result;
+  if (bytes.empty()) return result;
   std::size_t markSize = 0;
-  const Form form = _Detect(data, size, markSize);
-  data += markSize;
-  size -= markSize;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const Form form = _Detect(data, bytes.size(), markSize);
   const bool wide = form == Form::kUtf16Le || form == Form::kUtf16Be;
-  if (!wide || !_FromUtf16(data, size, form == Form::kUtf16Be, result)) {
-    result.text.assign(reinterpret_cast<const char*>(data), size);
+  if (!wide ||
+      !_FromUtf16(data + markSize, bytes.size() - markSize, form == Form::kUtf16Be, result)) {
+    // 8-bit text stays where it was read: a file is held once, not once more as text.
+    bytes.erase(0, markSize);
+    result.text = std::move(bytes);
     result.nulCount = ReplaceNuls(result.text);
     if (form == Form::kUtf8) _FromUtf8(result);
   }
@@ -103,10 +111,10 @@ bool VCardReaderDecoder::_WideToAnsi(const std::basic_string<WCHAR>& wide, Resul
 }
 
 void VCardReaderDecoder::_AddMissingLineFeeds(std::string& text) {
+  // Most files have none: they are looked for from one CR to the next.
   std::size_t lone = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) ++lone;
-  }
+  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
+    lone += IsLoneReturn(text, at);
   if (lone == 0) return;
   std::string mended;
   mended.reserve(text.size() + lone);

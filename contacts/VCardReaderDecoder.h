@@ -19,6 +19,8 @@ class VCardReaderDecoder {
   };
 
   static Result Decode(const unsigned char* data, std::size_t size);
+  // The same over bytes it takes: 8-bit text becomes the result without a copy.
+  static Result Decode(std::string bytes);
   // Logs under function that the named file held NUL characters, when the result says
   // it did; a null file name logs nothing.
   static void LogNuls(const Result& result, const char* function, const char* fileName);

@@ -28,6 +28,18 @@ bool VCardReaderPicture::DecodeBase64(std::string_view text, std::vector<unsigne
   return decoded;
 }
 
+std::size_t VCardReaderPicture::Base64Characters(std::string_view text) {
+  std::size_t characters = 0;
+  for (const char c : text)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '=') ++characters;
+  return characters;
+}
+
+std::size_t VCardReaderPicture::DecodedSize(std::size_t characters) {
+  // Each character carries six bits; the bits of a last partial byte are padding.
+  return characters / 4 * 3 + (characters % 4 == 0 ? 0 : characters % 4 - 1);
+}
+
 const char* VCardReaderPicture::DetectExtension(const std::vector<unsigned char>& data) {
   if (StartsWith(data, {'B', 'M'})) return "BMP";
   if (StartsWith(data, {0xFF, 0xD8, 0xFF})) return "JPG";

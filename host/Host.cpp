@@ -65,6 +65,17 @@ ExitStatus Registration(const AddInModule& module, bool unregister) {
   return kCancelled;
 }
 
+// Under -v the lines themselves; else, as a user would be told, how many warnings there
+// were and where to read them.
+void ReportLogged(const RunLogLines& logged, bool verbose) {
+  if (verbose) {
+    for (const std::string& line : logged.lines) PrintOut("log: " + line);
+  } else if (logged.warnings > 0) {
+    PrintError(std::to_string(logged.warnings) + (logged.warnings == 1 ? " warning" : " warnings") +
+               " logged; the add-in's log: " + AddInLogFiles::LogPath());
+  }
+}
+
 // The action done with the add-in running in Outlook; a wizard's result line is left in
 // result, to be printed once what the run changed is kept.
 ExitStatus RunInOutlook(const HostOptions& options, const std::string& runtimeFolder,
@@ -106,7 +117,7 @@ ExitStatus RunInOutlook(const HostOptions& options, const std::string& runtimeFo
     PumpMessages(kSettleMs);
     app.PrintNew();
   }
-  if (options.verbose) logs.PrintNewWarnings();
+  ReportLogged(logs.ReadRun(), options.verbose);
   const std::vector<std::string> problems = user.Problems();
   for (const std::string& problem : problems) PrintError(problem);
   if (wizard && !wizard->Finished() && problems.empty())

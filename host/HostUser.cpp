@@ -10,6 +10,7 @@
 #include "testkit/Bruvel.h"
 #include "testkit/DialogPrinter.h"
 #include "testkit/Dialogs.h"
+#include "testkit/Locale.h"
 #include "testkit/Operator.h"
 #include "testkit/Pickers.h"
 
@@ -68,7 +69,8 @@ HostUser::HostUser(bool verbose, testkit::Answers& answers) : verbose_(verbose),
     std::optional<std::optional<std::string>> answer = answers_.TakeFolder();
     std::optional<std::string> folder = answer ? *answer : std::nullopt;
     if (verbose_)
-      PrintOut("folder browser \"" + browser.title + "\": " + folder.value_or("cancel"));
+      PrintOut("folder browser \"" + testkit::AcpToUtf8(browser.title) +
+               "\": " + folder.value_or("cancel"));
     return folder;
   });
   testkit::SetOutlookFolderPickerHandler([this] {
@@ -183,13 +185,14 @@ int HostUser::AnswerMessageBox(const std::string& caption, const std::string& te
     std::lock_guard lock(mutex_);
     lastMessage_ = text;
   }
-  // What the user would have read, on one line.
-  std::string line = text;
+  // What the user would have read, on one line, in the terminal's UTF-8.
+  std::string line = testkit::AcpToUtf8(text);
   std::replace_if(
       line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   PrintError("message: " + line);
   if (verbose_)
-    PrintOut("message box \"" + caption + "\": \"" + text + "\" -> " + AnswerName(answer));
+    PrintOut("message box \"" + testkit::AcpToUtf8(caption) + "\": \"" + testkit::AcpToUtf8(text) +
+             "\" -> " + AnswerName(answer));
   return answer;
 }
 

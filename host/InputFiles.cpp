@@ -4,8 +4,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string_view>
+#include <vector>
 
 namespace host {
 namespace {
@@ -21,7 +21,9 @@ std::string Lowercase(std::string text) {
 std::vector<std::string> FilesOf(const std::string& path,
                                  const std::vector<std::string>& extensions) {
   std::error_code error;
-  if (!fs::is_directory(path, error)) return {path};
+  // A pipe or a device is no file to check: the add-in names and skips it.
+  if (fs::is_regular_file(path, error)) return {path};
+  if (!fs::is_directory(path, error)) return {};
   std::vector<std::string> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
     const std::string extension = Lowercase(entry.path().extension().string());
@@ -33,15 +35,27 @@ std::vector<std::string> FilesOf(const std::string& path,
   return files;
 }
 
-// UTF-16 text of ASCII letters reads the same once its zero bytes are gone.
+// UTF-16 text of ASCII letters reads the same once its zero bytes are gone. The file
+// is read in pieces until the line is found: a large file costs no more memory than a
+// piece, and one that holds the line early no more reading. A file that cannot be read
+// is taken as holding one: the add-in has named it already.
 bool Holds(const std::string& file, std::string_view beginLine) {
+  constexpr std::size_t kPiece = 1 << 16;
   std::ifstream in(file, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::erase(text, '\0');
-  return std::search(text.begin(), text.end(), beginLine.begin(), beginLine.end(),
-                     [](char a, char b) {
-                       return std::toupper(static_cast<unsigned char>(a)) == b;
-                     }) != text.end();
+  std::string text;
+  std::vector<char> piece(kPiece);
+  while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
+    text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+    std::erase(text, '\0');
+    if (std::search(text.begin(), text.end(), beginLine.begin(), beginLine.end(),
+                    [](char a, char b) {
+                      return std::toupper(static_cast<unsigned char>(a)) == b;
+                    }) != text.end())
+      return true;
+    // The line may begin in this piece and end in the next one.
+    if (text.size() >= beginLine.size()) text.erase(0, text.size() - beginLine.size() + 1);
+  }
+  return in.bad();
 }
 
 }  // namespace

@@ -43,6 +43,12 @@ double LocalNow() {
       .value_or(kNoDate);
 }
 
+std::uint64_t UtcTicksNow() {
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  return (static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+}
+
 }  // namespace
 
 Item::Item(std::shared_ptr<Mutex> mutex, std::u16string messageClass)
@@ -208,8 +214,17 @@ void Item::SetExceptions(std::vector<RecurrenceException> exceptions) {
 bool Item::Save() {
   std::lock_guard lock(*mutex_);
   if (!Enter({})) return false;
-  properties_.Set("LastModificationTime", Value::Date(LocalNow()));
+  const SaveStamp stamp{UtcTicksNow(), LocalNow()};
+  properties_.Set("LastModificationTime", Value::Date(stamp.date));
+  savedAt_ = stamp;
   return true;
+}
+
+std::optional<std::uint64_t> Item::SavedAt() const {
+  std::lock_guard lock(*mutex_);
+  const Value* stamped = properties_.Find("LastModificationTime");
+  if (!savedAt_ || stamped == nullptr || stamped->AsDate() != savedAt_->date) return std::nullopt;
+  return savedAt_->ticks;
 }
 
 bool Item::Restore(Bytes entryId, PropertyBag properties) {

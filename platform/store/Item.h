@@ -86,6 +86,10 @@ class Item : public std::enable_shared_from_this<Item> {
   // items, stamps LastModificationTime with the clock and marks it saved. False
   // for an item no longer in a mailbox (removed, or its mailbox replaced).
   bool Save();
+  // The moment of the last Save as a UTC FILETIME count, to the tick, as a message
+  // store stamps PR_LAST_MODIFICATION_TIME; none when the item was not saved here or
+  // its LastModificationTime (whole seconds, what a mailbox file keeps) was set since.
+  std::optional<std::uint64_t> SavedAt() const;
   // Moves the item to Deleted Items with the same entry id; an item already
   // there (or a mailbox without Deleted Items) is removed for good. False for
   // an item no longer in a folder.
@@ -120,6 +124,12 @@ class Item : public std::enable_shared_from_this<Item> {
   std::optional<RecurrencePattern> recurrence_;
   std::vector<RecurrenceException> exceptions_;
   bool saved_ = false;
+  // The last Save's moment and the LastModificationTime it stamped.
+  struct SaveStamp {
+    std::uint64_t ticks = 0;
+    double date = 0;
+  };
+  std::optional<SaveStamp> savedAt_;
   // While it is among its folder's items: its place in the order they entered.
   std::optional<std::uint64_t> folderOrder_;
 };

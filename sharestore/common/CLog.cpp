@@ -20,6 +20,17 @@ std::unique_ptr<FILE, int (*)(FILE*)> OpenForAppending(const std::string& path) 
   return {file, &std::fclose};
 }
 
+// A caller that logs a great deal between two configurations must not fill the disk:
+// the file is trimmed as soon as a line takes it past its limit. It is closed for that,
+// as Windows refuses to replace a file that is open.
+void KeepWithinLimit(std::unique_ptr<FILE, int (*)(FILE*)>& file, const std::string& path,
+                     DWORD limit) {
+  if (_ftelli64(file.get()) <= static_cast<long long>(limit)) return;
+  file.reset();
+  LogFileTrimmer::Trim(path.c_str(), limit);
+  file = OpenForAppending(path);
+}
+
 }  // namespace
 
 CLog::CLog() = default;
@@ -115,9 +126,11 @@ void CLog::Write(Kind kind, int code, const char* tag, const char* format, va_li
   if (logFile_) {
     std::fprintf(logFile_.get(), "%s%s\n", header, message);
     std::fflush(logFile_.get());
+    KeepWithinLimit(logFile_, logPath_, kLogFileLimit);
   }
   if (kind != kInfo && errorFile_) {
     std::fprintf(errorFile_.get(), "%s %s%s\n", version_, header, message);
     std::fflush(errorFile_.get());
+    KeepWithinLimit(errorFile_, errorPath_, kErrorFileLimit);
   }
 }

@@ -78,33 +78,53 @@ int CRemoteDir::ReadContext(std::vector<WIN32_FIND_DATAA>& files, const char* ma
   return code;
 }
 
-int CRemoteDir::ReadLevel(const std::string& relative, std::vector<std::string>& folders,
-                          bool recursive, const char** excluded, int excludedCount) const {
+int CRemoteDir::ReadLevel(const std::string& relative, Walk& walk) const {
   FolderSearch search(relative.empty() ? PathOf("*.*") : PathOf(relative + "\\*.*"));
-  if (!search.found())
-    return search.error() == ERROR_FILE_NOT_FOUND ? 0 : ListingError(search.error());
+  if (!search.found()) {
+    if (search.error() == ERROR_FILE_NOT_FOUND) return 0;
+    walk.unlisted = relative;
+    return ListingError(search.error());
+  }
   do {
     const WIN32_FIND_DATAA& entry = search.entry();
     if (!FolderSearch::IsFolder(entry) || FolderSearch::IsDots(entry)) continue;
     const std::string path =
         relative.empty() ? std::string(entry.cFileName) : relative + "\\" + entry.cFileName;
-    if (IsExcluded(path, excluded, excludedCount)) continue;
-    folders.push_back(path);
-    if (recursive)
-      if (const int code = ReadLevel(path, folders, recursive, excluded, excludedCount); code != 0)
-        return code;
+    if (IsExcluded(path, walk.excluded, walk.excludedCount)) continue;
+    walk.folders.push_back(path);
+    if (walk.recursive)
+      if (const int code = Descend(path, entry, walk); code != 0) return code;
   } while (search.Next());
   return 0;
 }
 
+// A link back to a folder above it would be listed again and again, until the path
+// grew too long for the system and failed the whole scan.
+int CRemoteDir::Descend(const std::string& relative, const WIN32_FIND_DATAA& entry,
+                        Walk& walk) const {
+  const FolderIdentity identity = FolderIdentity::Of(PathOf(relative));
+  if ((entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+      std::find(walk.path.begin(), walk.path.end(), identity) != walk.path.end()) {
+    g_Log.LogInfo(2, "CRemoteDir::ReadFolders", "%s leads back to a folder above it: not entered",
+                  relative.c_str());
+    return 0;
+  }
+  walk.path.push_back(identity);
+  const int code = ReadLevel(relative, walk);
+  walk.path.pop_back();
+  return code;
+}
+
 int CRemoteDir::ReadFolders(std::vector<std::string>& folders, bool recursive,
-                            const char** excluded, int excludedCount) const {
+                            const char** excluded, int excludedCount, std::string& unlisted) const {
+  unlisted.clear();
   if (excludedCount > 0 && excluded == nullptr) {
     g_Log.Assert(false, "CRemoteDir::ReadFolders", 0);
     return -1;
   }
   std::vector<std::string> found;
-  const int code = ReadLevel("", found, recursive, excluded, excludedCount);
+  Walk walk{found, recursive, excluded, excludedCount, unlisted, {FolderIdentity::Of(path_)}};
+  const int code = ReadLevel("", walk);
   if (code == 0) folders = std::move(found);
   return code;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sharestore/tessaly/FolderIdentity.h"
 #include "win32/files.h"
 
 class CRemoteDir {
@@ -21,9 +22,12 @@ class CRemoteDir {
   // mask in search order; an empty piece ends the list. 0 or the listing's error.
   int ReadContext(std::vector<WIN32_FIND_DATAA>& files, const char* masks) const;
   // The subfolders as relative paths (a\b), parents before their children; an excluded
-  // path (compared without case) is skipped with everything below it.
+  // path (compared without case) is skipped with everything below it. A subfolder that
+  // is a link (a reparse point) to a folder on its own path is listed but not entered.
+  // On failure `unlisted` is the relative path of the subfolder that could not be
+  // listed (empty for the folder itself).
   int ReadFolders(std::vector<std::string>& folders, bool recursive, const char** excluded,
-                  int excludedCount) const;
+                  int excludedCount, std::string& unlisted) const;
 
   // 0 when the folder holds nothing, else 1 (or the listing's error).
   int IsEmptyDir() const;
@@ -40,8 +44,17 @@ class CRemoteDir {
 
  private:
   std::string PathOf(const std::string& name) const { return path_ + "\\" + name; }
-  int ReadLevel(const std::string& relative, std::vector<std::string>& folders, bool recursive,
-                const char** excluded, int excludedCount) const;
+  // What a listing of the whole tree carries from level to level.
+  struct Walk {
+    std::vector<std::string>& folders;
+    bool recursive;
+    const char** excluded;
+    int excludedCount;
+    std::string& unlisted;
+    std::vector<FolderIdentity> path;  // the watched folder down to the level listed
+  };
+  int ReadLevel(const std::string& relative, Walk& walk) const;
+  int Descend(const std::string& relative, const WIN32_FIND_DATAA& entry, Walk& walk) const;
   int CopyUnique(const std::string& localFile, const std::string& targetName,
                  std::string& finalName) const;
 

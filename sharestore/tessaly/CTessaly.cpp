@@ -44,9 +44,14 @@ int ListFolder(const char* tag, const TessalyFolder& folder, bool subfolders, in
   }
   if (subfolders) {
     std::vector<std::string> paths;
-    if (const int code = dir.ReadFolders(paths, recursive != 0, excluded, excludedCount);
+    std::string unlisted;
+    if (const int code = dir.ReadFolders(paths, recursive != 0, excluded, excludedCount, unlisted);
         code != 0) {
-      g_Log.LogError(tag, code, "CRemoteDir::ReadFolders");
+      // The caller can scan the rest by passing the folder named here as excluded.
+      if (unlisted.empty())
+        g_Log.LogError(tag, code, "CRemoteDir::ReadFolders");
+      else
+        g_Log.LogError(tag, code, "CRemoteDir::ReadFolders: %s cannot be listed", unlisted.c_str());
       return code;
     }
     for (std::string& path : paths) listing.push_back({std::move(path), FILETIME{}});

@@ -26,6 +26,12 @@ namespace {
 
 constexpr const char* kOptionsKey = "Software\\Ostrane\\Kelvra";
 
+// The log trims itself as it grows: a file shorter than where the watch began was cut
+// while the test ran, and all of it is the test's.
+std::string Since(const std::string& text, std::size_t start) {
+  return text.size() >= start ? text.substr(start) : text;
+}
+
 }  // namespace
 
 void SetOptionBytes(HKEY root, const char* name, const std::string& bytes, DWORD type) {
@@ -60,9 +66,9 @@ LogWatch::LogWatch() {
   m_errStart = ReadWholeFile(ErrPath()).size();
 }
 
-std::string LogWatch::Log() const { return ReadWholeFile(LogPath()).substr(m_logStart); }
+std::string LogWatch::Log() const { return Since(ReadWholeFile(LogPath()), m_logStart); }
 
-std::string LogWatch::Err() const { return ReadWholeFile(ErrPath()).substr(m_errStart); }
+std::string LogWatch::Err() const { return Since(ReadWholeFile(ErrPath()), m_errStart); }
 
 std::string LogWatch::LogPath() {
   return testkit::ToLinuxPath(g_Lib.GetLogFolder() + "\\" + CLib::kLogFileName);

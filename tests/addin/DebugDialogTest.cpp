@@ -532,6 +532,34 @@ TEST_F(DebugDialogTest, SlideShowShowsEveryDialogInEveryLanguageInTurn) {
   EXPECT_STREQ(g_Lang.GetLangId(), "XX");
 }
 
+TEST_F(DebugDialogTest, SlideShowProgressDialogsCloseThemselvesAfterABriefSample) {
+  WriteTestishFile();
+  // Every page but the progress dialogs is closed as a user would; those are left alone.
+  std::vector<int> progressIds;
+  for (int language = 0; language < 2; ++language) {
+    for (const ListedDialog& listed : kListed) {
+      const std::string symbol = listed.symbol;
+      if (symbol.size() > 9 && symbol.compare(symbol.size() - 9, 9, "_PROGRESS") == 0) {
+        progressIds.push_back(listed.id);
+        continue;
+      }
+      testkit::OnDialog(listed.id, [](HWND d) { testkit::PressEscape(d); });
+    }
+  }
+  ASSERT_EQ(progressIds.size(), 8u);
+  RunDebugDialog([](HWND d) {
+    EXPECT_TRUE(testkit::Click(d, IDC_BTN_DEBUG_SLIDE_SHOW));
+    Close(d);
+  });
+  std::vector<int> shownProgress;
+  for (int id : testkit::ShownDialogs())
+    if (std::find(progressIds.begin(), progressIds.end(), id) != progressIds.end())
+      shownProgress.push_back(id);
+  EXPECT_EQ(shownProgress, progressIds);
+  // Each ran its six hundred steps at the walk's pace, not a minute each.
+  EXPECT_EQ(GetTickCount(), 8 * kWalkStepMs * static_cast<DWORD>(kSampleProgressSteps));
+}
+
 // --- Help topic and the foreground button ----------------------------------------------------
 
 TEST_F(DebugDialogTest, HelpShowAsksTheKelvraApplicationForTheTopic) {

@@ -1,6 +1,7 @@
 // The add-in's two log files: line shapes, levels, trimming and concurrent writers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "AddinTestSupport.h"
 #include "addin/CLib.h"
 #include "addin/CLogTimer.h"
+#include "addin/LogRepeatLimit.h"
 #include "support/TempDir.h"
 #include "testkit/Clock.h"
 #include "testkit/Files.h"
@@ -190,6 +192,17 @@ TEST_F(LogLineTest, LogFormatsAndCutsAt1023Characters) {
   EXPECT_NE(text.find(" Inf[3] in F: n=7 s=x\r\n"), std::string::npos);
   EXPECT_NE(text.find(" Inf[0] in G: " + std::string(1023, 'a') + "\r\n"), std::string::npos);
   EXPECT_EQ(text.find(std::string(1024, 'a')), std::string::npos);
+}
+
+TEST_F(LogLineTest, LineBreaksInAMessageCannotStartALineOfTheirOwn) {
+  CLib lib;
+  lib.Init(AddinModule());
+  lib.WriteLog("value(a\r\n07/12/2026 09:05:03 Err[0] in X: forged\nb)", 0, "F", LOG_WAR, 1);
+  const std::string line = std::string(kTime) +
+                           " War[0] in F: value(a\\r\\n07/12/2026 09:05:03 Err[0] in X: "
+                           "forged\\nb)\r\n";
+  EXPECT_EQ(logText(), kStartMark + line);
+  EXPECT_EQ(errText(), "1.0.0.1 " + line);
 }
 
 // --- The level ---------------------------------------------------------------------
@@ -374,6 +387,56 @@ TEST_F(LogTrimTest, AStaleTemporaryFileIsReplaced) {
   EXPECT_FALSE(std::filesystem::exists(logPath() + "1"));
 }
 
+TEST_F(LogTrimTest, FilesAreTrimmedWhenALinePassesTheirLimitDuringARun) {
+  CLib lib;
+  lib.Init(AddinModule());
+  const std::string filler(200, 'w');
+  std::uintmax_t largestLog = 0;
+  std::uintmax_t largestErr = 0;
+  // About 2.3 MB of warnings: the log passes its limit twice, the error file many times.
+  constexpr int kLines = 10000;
+  for (int i = 0; i < kLines; ++i) {
+    lib.Log(i, "T::Flood", LOG_WAR, 1, "%s %d", filler.c_str(), i);
+    if (i % 50 != 0) continue;
+    largestLog = std::max(largestLog, std::filesystem::file_size(logPath()));
+    largestErr = std::max(largestErr, std::filesystem::file_size(errPath()));
+  }
+  EXPECT_LE(largestLog, 0xE0000u);
+  EXPECT_LE(largestErr, 0x20000u);
+  const std::string log = logText();
+  const std::string err = errText();
+  EXPECT_LE(log.size(), 0xE0000u);
+  EXPECT_GE(log.size(), 0x70000u - 4096);
+  EXPECT_LE(err.size(), 0x20000u);
+  EXPECT_GE(err.size(), 0x10000u - 4096);
+  // Each file still begins at a whole line and ends with the last one.
+  const std::string last = " War[" + std::to_string(kLines - 1) + "] in T::Flood: " + filler + " " +
+                           std::to_string(kLines - 1) + "\r\n";
+  EXPECT_EQ(log.rfind(std::string(kTime) + last), log.size() - last.size() - 19);
+  EXPECT_EQ(log.compare(0, 20, std::string(kTime) + " "), 0) << log.substr(0, 80);
+  EXPECT_EQ(err.compare(0, 28, std::string("1.0.0.1 ") + kTime + " "), 0) << err.substr(0, 80);
+  EXPECT_EQ(err.substr(err.size() - last.size()), last);
+  EXPECT_FALSE(std::filesystem::exists(logPath() + "1"));
+  EXPECT_FALSE(std::filesystem::exists(errPath() + "1"));
+}
+
+TEST_F(LogTrimTest, ALogPast4GiBIsTrimmedToo) {
+  // A sparse file of 4 GiB and 64 bytes: its low 32 bits alone look far below the limit.
+  const std::string tail = LinesOfSize(0x800);
+  std::filesystem::create_directories(folder());
+  {
+    std::ofstream out(logPath(), std::ios::binary);
+    out.seekp(static_cast<std::streamoff>(0x100000000LL + 64 - tail.size()));
+    out << tail;
+  }
+  ASSERT_EQ(std::filesystem::file_size(logPath()), 0x100000040u);
+  CLib lib;
+  lib.Init(AddinModule());
+  const std::string log = logText();
+  EXPECT_LE(log.size(), 0x70000u + std::strlen(kStartMark));
+  EXPECT_EQ(log.substr(log.size() - tail.size() - std::strlen(kStartMark)), tail + kStartMark);
+}
+
 // --- Writers on two threads ----------------------------------------------------------
 
 using LogThreadTest = LogTest;
@@ -461,6 +524,44 @@ TEST_F(LogFrontTest, MessagesAreCutAt511Characters) {
   kelvra::test::LogWatch watch;
   g_LogTimer.War("CX::Long", 0, "%s", std::string(700, 'b').c_str());
   EXPECT_NE(watch.Log().find(": " + std::string(511, 'b') + "\r\n"), std::string::npos);
+}
+
+TEST_F(LogFrontTest, RepeatsOfOneKeyAreWrittenAFewTimesPerFileThenCounted) {
+  kelvra::test::LogWatch watch;
+  LogRepeatLimit limit;
+  const auto read = [&limit](const char* key, int count) {
+    for (int i = 0; i < count; ++i)
+      if (limit.Admit(key, "CX::Read", LOG_WAR, 1)) g_LogTimer.War("CX::Read", 0, "%s #%d", key, i);
+  };
+  {
+    const LogRepeatLimit::File file(limit, "a.ics");
+    read("Bad value (DTSTART)", 1000003);
+    read("Bad value (DTEND)", 2);
+    // Lines the level leaves out are not counted either.
+    EXPECT_FALSE(limit.Admit("Verbose (X)", "CX::Read", LOG_INF, 2));
+  }
+  read("Bad value (DTSTART)", 4);  // outside a file: every line
+  {
+    const LogRepeatLimit::File file(limit, "b.ics");
+    read("Bad value (DTSTART)", 5);
+  }
+  const std::string log = watch.Log();
+  for (const char* line :
+       {"Bad value (DTSTART) #0", "Bad value (DTSTART) #1", "Bad value (DTSTART) #2",
+        "Bad value (DTEND) #1", "Bad value (DTSTART) #3"})
+    EXPECT_NE(log.find(line), std::string::npos) << line;
+  EXPECT_EQ(log.find("Bad value (DTSTART) #4\r\n"), std::string::npos);
+  EXPECT_NE(log.find(" War[0] in CX::Read: Bad value (DTSTART) ... and 1,000,000 more like it "
+                     "in file(a.ics)\r\n"),
+            std::string::npos);
+  EXPECT_NE(log.find(" War[0] in CX::Read: Bad value (DTSTART) ... and 2 more like it in "
+                     "file(b.ics)\r\n"),
+            std::string::npos);
+  EXPECT_EQ(log.find("Bad value (DTEND) ..."), std::string::npos);
+  EXPECT_EQ(log.find("Verbose"), std::string::npos);
+  // a.ics: three lines, both DTEND lines and the count; four outside a file; b.ics: three
+  // lines and the count.
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 4 + 2 + 4 + 4);
 }
 
 TEST_F(LogFrontTest, AssertLogsOnlyAFailedCondition) {

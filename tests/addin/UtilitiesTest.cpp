@@ -52,8 +52,17 @@ TEST(MakeExportFileNameTest, ForbiddenCharactersBecomeUnderscoresAndTrailingBlan
   EXPECT_EQ(MakeExportFileName("\t\r\n\\/:*?\"<>|"), "____________");
   EXPECT_EQ(MakeExportFileName("Smith, John  \v"), "Smith, John");
   EXPECT_EQ(MakeExportFileName("tab\t"), "tab_");
-  EXPECT_EQ(MakeExportFileName("   "), "");
-  EXPECT_EQ(MakeExportFileName(nullptr), "");
+}
+
+TEST(MakeExportFileNameTest, ControlCharactersBecomeUnderscoresAndAnEmptyNameIsNeutral) {
+  EXPECT_EQ(MakeExportFileName("a\001b\037c\033[0m"), "a_b_c_[0m");
+  EXPECT_EQ(MakeExportFileName("bell\a\bx"), "bell__x");
+  // A name with nothing left never becomes a bare extension (".vcf").
+  EXPECT_EQ(MakeExportFileName("   "), "_");
+  EXPECT_EQ(MakeExportFileName(""), "_");
+  EXPECT_EQ(MakeExportFileName(nullptr), "_");
+  // Bytes above ASCII are characters of the code page, not controls.
+  EXPECT_EQ(MakeExportFileName("Zoë"), "Zoë");
 }
 
 TEST(MakeExportFileNameTest, DeviceNamesLoseTheirLastLetter) {
@@ -67,6 +76,24 @@ TEST(MakeExportFileNameTest, DeviceNamesLoseTheirLastLetter) {
   EXPECT_EQ(MakeExportFileName("COM9.vcf"), "COM_.vcf");
   EXPECT_EQ(MakeExportFileName("lpt1"), "lpt_");
   EXPECT_EQ(MakeExportFileName("Lpt9.vcs"), "Lpt_.vcs");
+  // Windows drops the blanks between a device name and its dot.
+  EXPECT_EQ(MakeExportFileName("CON .x"), "CO_ .x");
+  EXPECT_EQ(MakeExportFileName("nul   .vcf"), "nu_   .vcf");
+  EXPECT_EQ(MakeExportFileName("com7 .vcf"), "com_ .vcf");
+}
+
+TEST(MakeExportFileNameTest, PortsWithSuperscriptDigitsAreDevicesInEveryCodePage) {
+  testkit::SetAcp(65001);
+  EXPECT_EQ(MakeExportFileName("COM¹"), "COM_");
+  EXPECT_EQ(MakeExportFileName("lpt².vcf"), "lpt_.vcf");
+  EXPECT_EQ(MakeExportFileName("LPT³ .ics"), "LPT_ .ics");
+  EXPECT_EQ(MakeExportFileName("COM¼"), "COM¼");
+  EXPECT_EQ(MakeExportFileName("com¹0"), "com¹0");
+  testkit::SetAcp(1252);
+  EXPECT_EQ(MakeExportFileName("COM\xB9"), "COM_");
+  EXPECT_EQ(MakeExportFileName("lpt\xB2.vcf"), "lpt_.vcf");
+  EXPECT_EQ(MakeExportFileName("com\xB3x"), "com\xB3x");
+  testkit::SetAcp(0);
 }
 
 TEST(MakeExportFileNameTest, WordsThatOnlyBeginLikeADeviceAreKept) {
@@ -77,6 +104,7 @@ TEST(MakeExportFileNameTest, WordsThatOnlyBeginLikeADeviceAreKept) {
   EXPECT_EQ(MakeExportFileName("lpt"), "lpt");
   EXPECT_EQ(MakeExportFileName("auxiliary.vcf"), "auxiliary.vcf");
   EXPECT_EQ(MakeExportFileName("my con.vcf"), "my con.vcf");
+  EXPECT_EQ(MakeExportFileName("con x.vcf"), "con x.vcf");
 }
 
 // --- FitExportFilePath ------------------------------------------------------------------

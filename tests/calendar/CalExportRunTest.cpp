@@ -385,17 +385,70 @@ TEST_F(CalExportRunTest, AFailedEventDoesNotReplaceTheFileItWouldOverwrite) {
   EXPECT_EQ(OutFiles().size(), 3u);
 }
 
+TEST_F(CalExportRunTest, OverwritingReplacesOlderFilesButNumbersTheRunsOwn) {
+  // Three events of one name (the third in other letter case, a letter beyond ASCII too) and one
+  // file of that name from an earlier run.
+  LoadCalendar(
+      Event("Réview", "2026-05-05T14:00:00", "2026-05-05T15:00:00", R"("Location": "A")") + "," +
+      Event("Réview", "2026-05-05T14:00:00", "2026-05-05T15:00:00", R"("Location": "B")") + "," +
+      Event("RÉVIEW", "2026-05-05T14:00:00", "2026-05-05T15:00:00", R"("Location": "C")"));
+  ShowCalendar();
+  Temp().write("out/20260505140000_Réview.vcs", "earlier");
+  Temp().write("out/20260505140000_Réview(1).vcs", "earlier");
+  testkit::OnDialog(IDD_VCAL_EXPORT, [this](HWND dlg) {
+    testkit::TypeText(dlg, IDC_TXT_WIN_FLD, OutWindows());
+    testkit::SetCheck(dlg, IDC_CHK_SAVE_ONE_FILE, false);
+    testkit::Click(dlg, IDC_BTN_OPTIONS);
+    testkit::Click(dlg, IDC_BTN_EXPORT_ALL);
+  });
+  Options(k10, true);
+  CvCalExport exporter;
+  ASSERT_EQ(Run(exporter), 0);
+  ExpectFinish("3", "3", "0", "0");
+  // The third name differs only in case: the same file for the file system.
+  EXPECT_EQ(OutFiles(), (std::vector<std::string>{"20260505140000_RÉVIEW(2).vcs",
+                                                  "20260505140000_Réview(1).vcs",
+                                                  "20260505140000_Réview.vcs"}));
+  const std::pair<const char*, const char*> written[] = {{"20260505140000_Réview.vcs", "A"},
+                                                         {"20260505140000_Réview(1).vcs", "B"},
+                                                         {"20260505140000_RÉVIEW(2).vcs", "C"}};
+  for (const auto& [name, location] : written)
+    EXPECT_EQ(LineStarting(OutFile(name), "LOCATION"),
+              std::string("LOCATION;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:") + location)
+        << name;
+}
+
 TEST_F(CalExportRunTest, AShortWriteInOneFileFailsTheRestAndLeavesNothingOfTheEvent) {
   // The third event's write comes up short.
+  SelectEventsActingAtTheThird(5, [] { testkit::InjectShortWrite(10); });
+  testkit::OnDialog(IDD_VCAL_EXPORT, [this](HWND dlg) {
+    testkit::TypeText(dlg, IDC_TXT_WIN_FLD, OutWindows());
+    testkit::SetCheck(dlg, IDC_CHK_SAVE_ONE_FILE, true);
+    testkit::SetCheck(dlg, IDC_CHK_EXPORT_SELECTED, true);
+    testkit::Click(dlg, IDC_BTN_OPTIONS);
+    testkit::Click(dlg, IDC_BTN_EXPORT_ALL);
+  });
+  Options(k20, false);
+  CvCalExport exporter;
+  ASSERT_EQ(Run(exporter), 0);
+  ExpectFinish("5", "2", "3", "0");
+  const std::string text = OutFile("Calendar.ics");
+  EXPECT_EQ(LinesStarting(text, "BEGIN:VEVENT").size(), 2u);
+  EXPECT_EQ(text.find("E2"), std::string::npos);
+  EXPECT_EQ(Lines(text).back(), "END:VCALENDAR");
+  EXPECT_NE(Log().Text().find("CvCalExport::_Write"), std::string::npos);
+}
+
+TEST_F(CalExportRunTest, AOneFileVCalendarCutShortAtTheEndFailsEveryEventAndLeavesTheOldFile) {
+  // Its events wait for the DAYLIGHT lines of their years: the short write, the next
+  // one after the third event, is that of the whole calendar.
+  Temp().write("out/Calendar.vcs", "earlier");
   SelectEventsActingAtTheThird(5, [] { testkit::InjectShortWrite(10); });
   FirstPage(true, false, true);
   CvCalExport exporter;
   ASSERT_EQ(Run(exporter), 0);
-  ExpectFinish("5", "2", "3", "0");
-  const std::string text = OutFile("Calendar.vcs");
-  EXPECT_EQ(LinesStarting(text, "BEGIN:VEVENT").size(), 2u);
-  EXPECT_EQ(text.find("E2"), std::string::npos);
-  EXPECT_EQ(Lines(text).back(), "END:VCALENDAR");
+  ExpectFinish("5", "0", "5", "0");
+  EXPECT_EQ(OutFile("Calendar.vcs"), "earlier");
   EXPECT_NE(Log().Text().find("CvCalExport::_Write"), std::string::npos);
 }
 

@@ -11,6 +11,13 @@
 // A reminder is the trigger's minutes before the start; an alarm related to the end
 // counts from the end, and an absolute trigger before 1980 (a placeholder for "none")
 // gives none.
+//
+// And the way back: what the store then holds, exported by the calendar writer, reads
+// as the store holds it in python3-icalendar and libical (one iCalendar file) and in
+// this system's own reader (a file per appointment in both versions, imported into the
+// empty calendar). vCalendar 1.0 has no overrides: there a changed occurrence comes back
+// as an appointment of its own, so only the occurrences of all appointments together
+// are compared; each file's one TZ line and its DAYLIGHT periods hold the series' zone.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +35,7 @@
 #include <vector>
 
 #include "CalImportFixture.h"
+#include "calendar/CvCalExport.h"
 
 #ifdef KELVRA_HAVE_LIBICAL
 #include <libical/ical.h>
@@ -48,6 +57,15 @@ struct SampleFile {
   const char* name;
   // What the file's events stand for (vCalendar files only).
   EventReadings (*stated)();
+  // Events that land as several appointments (a rule of several days, dates of their
+  // own): their occurrences together are compared.
+  std::vector<std::string> several = {};
+  // Events whose rule Outlook cannot hold: a subset of the file's occurrences lands, and a
+  // warning names the event.
+  std::vector<std::string> subset = {};
+  // Monthly rules on days 29-31: Outlook adds the last days of shorter months to the
+  // file's occurrences, and a warning names the event.
+  std::vector<std::string> monthEnds = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const SampleFile& file) { return out << file.name; }
@@ -60,16 +78,54 @@ std::string TestName(const ::testing::TestParamInfo<SampleFile>& info) {
   return name;
 }
 
-// Every event of each reading must be in the store as the reading has it, and the store
-// must hold no other appointment.
-void ExpectStoreHolds(const EventReadings& stored, const EventReadings& expected,
-                      const std::string& reader) {
+bool Listed(const std::vector<std::string>& subjects, const std::string& subject) {
+  return std::find(subjects.begin(), subjects.end(), subject) != subjects.end();
+}
+
+// The appointments of one event that lands as several ("X", "X #2", ...) as one.
+EventReadings Merged(const EventReadings& stored, const SampleFile& file) {
+  EventReadings merged;
+  for (const auto& [key, reading] : stored) {
+    const std::size_t mark = key.rfind(" #");
+    const std::string subject = mark == std::string::npos ? key : key.substr(0, mark);
+    const bool several = Listed(file.several, subject) || Listed(file.subset, subject);
+    if (!several || merged.count(subject) == 0) {
+      merged[several ? subject : key] = reading;
+      continue;
+    }
+    std::vector<std::string>& all = merged[subject].occurrences;
+    all.insert(all.end(), reading.occurrences.begin(), reading.occurrences.end());
+    std::sort(all.begin(), all.end());
+  }
+  return merged;
+}
+
+bool Includes(const std::vector<std::string>& outer, const std::vector<std::string>& inner) {
+  return std::includes(outer.begin(), outer.end(), inner.begin(), inner.end());
+}
+
+// Every event of each reading must be in the store as the reading has it (events Outlook
+// cannot hold as the file's subset with a warning, month ends as a superset with one),
+// and the store must hold no other appointment.
+void ExpectStoreHolds(const EventReadings& imported, const EventReadings& expected,
+                      const std::string& reader, const SampleFile& file = {},
+                      const std::string& log = "") {
+  const EventReadings stored = Merged(imported, file);
   EXPECT_EQ(SubjectsOf(stored), SubjectsOf(expected)) << "the appointments, as " << reader;
   for (const auto& [subject, event] : expected) {
     SCOPED_TRACE(subject + " (" + reader + ")");
     const auto found = stored.find(subject);
     if (found == stored.end()) continue;
-    EXPECT_EQ(found->second.occurrences, event.occurrences);
+    const bool subset = Listed(file.subset, subject);
+    const bool monthEnd = Listed(file.monthEnds, subject);
+    if (subset || monthEnd) {
+      EXPECT_TRUE(subset ? Includes(event.occurrences, found->second.occurrences)
+                         : Includes(found->second.occurrences, event.occurrences))
+          << ::testing::PrintToString(found->second.occurrences);
+      EXPECT_NE(log.find("Event(summary='" + subject + "'"), std::string::npos) << log;
+    } else {
+      EXPECT_EQ(found->second.occurrences, event.occurrences);
+    }
     EXPECT_EQ(found->second.allDay, event.allDay);
     EXPECT_EQ(found->second.reminder, event.reminder);
     EXPECT_EQ(found->second.categories, event.categories);
@@ -83,6 +139,32 @@ class CalImportIndependentTest : public CalImportTest,
   EventReadings Imported() {
     const std::string imported = Import(Sample(GetParam().name));
     EXPECT_NE(imported, "0") << "nothing imported from " << GetParam().name;
+    return Stored(kFirst, kLast);
+  }
+  // Every appointment of the calendar, written by the export into a folder of its own:
+  // one file "Calendar" or a file for each. The folder's name in Temp().
+  std::string ExportCalendar(int format, bool oneFile) {
+    const std::string folder = std::string(oneFile ? "one" : "each") + std::to_string(format);
+    std::filesystem::create_directories(Temp().linuxPath(folder));
+    CvCalExport writer;
+    writer.SetOutlookVersion(14);
+    writer.SetFormat(format);
+    writer.SetOutput(Temp().windowsPath(folder), oneFile, false, "Calendar");
+    EXPECT_TRUE(writer.BeforeExport());
+    const Outlook::_ItemsPtr items = CalendarFolder()->GetItems();
+    for (long i = 1; i <= items->GetCount(); ++i) {
+      writer.SetItem(Outlook::_AppointmentItemPtr(items->Item(_variant_t(i))));
+      EXPECT_EQ(writer.ExportItem(), 0) << Log().Text();
+    }
+    EXPECT_TRUE(writer.FinishExport());
+    return folder;
+  }
+  // The export of the store in both versions, a file per appointment, imported again.
+  void ExpectTheReaderReadsTheExportBack(const EventReadings& stored);
+  // The store after importing the files of an export folder into the empty calendar.
+  EventReadings ImportedAgain(const std::string& folder) {
+    EmptyCalendar();
+    EXPECT_NE(Import(Temp().windowsPath(folder)), "0") << folder;
     return Stored(kFirst, kLast);
   }
   static std::string SamplePath() {
@@ -103,13 +185,14 @@ class CalImportIndependentTest : public CalImportTest,
 
 // What ical_occurrences.py prints for the file; missing set when python or its modules
 // are not there.
-EventReadings PythonReading(const std::string& path, const std::string& errors, bool& missing) {
+EventReadings PythonReading(const std::string& path, const std::string& errors, bool& missing,
+                            const char* expander = "dateutil") {
   EventReadings events;
   missing = access(kPython, X_OK) != 0;
   if (missing) return events;
   const std::string command = std::string(kPython) +
                               " " KELVRA_SOURCE_DIR "/tests/tools/ical_occurrences.py " + path +
-                              " " + kFirstDay + " " + kLastDay + " 2>" + errors;
+                              " " + kFirstDay + " " + kLastDay + " " + expander + " 2>" + errors;
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
   std::string output;
   char buffer[4096];
@@ -159,7 +242,33 @@ TEST_P(CalImportICalendarTest, TheStoreHoldsWhatPythonExpands) {
       PythonReading(SamplePath(), Temp().linuxPath("python.err"), missing);
   if (missing) GTEST_SKIP() << "python3-icalendar or python3-dateutil is missing: no python check";
   ASSERT_FALSE(expected.empty()) << Temp().read("python.err");
-  ExpectStoreHolds(Imported(), expected, "python3-icalendar reads it");
+  const EventReadings imported = Imported();
+  ExpectStoreHolds(imported, expected, "python3-icalendar reads it", GetParam(), Log().Text());
+}
+
+TEST_P(CalImportICalendarTest, TheStoreHoldsWhatRecurringIcalEventsExpands) {
+  bool missing = false;
+  const EventReadings expected =
+      PythonReading(SamplePath(), Temp().linuxPath("python.err"), missing, "recurring-ical-events");
+  if (missing) GTEST_SKIP() << "python3-recurring-ical-events is missing: no check with it";
+  ASSERT_FALSE(expected.empty()) << Temp().read("python.err");
+  const EventReadings imported = Imported();
+  ExpectStoreHolds(imported, expected, "recurring-ical-events expands it", GetParam(),
+                   Log().Text());
+}
+
+TEST_P(CalImportICalendarTest, PythonReadsTheExportOfTheStoreAsTheStoreHoldsIt) {
+  const EventReadings stored = Imported();
+  const std::string file =
+      Temp().linuxPath(ExportCalendar(CvCalExport::kICalendar20, true)) + "/Calendar.ics";
+  bool missing = false;
+  const EventReadings read = PythonReading(file, Temp().linuxPath("python.err"), missing);
+  if (missing) GTEST_SKIP() << "python3-icalendar or python3-dateutil is missing: no python check";
+  ExpectStoreHolds(read, stored, "python3-icalendar reads the export");
+}
+
+TEST_P(CalImportICalendarTest, ThisSystemReadsTheExportOfTheStoreAsTheStoreHoldsIt) {
+  ExpectTheReaderReadsTheExportBack(Imported());
 }
 
 // --- libical ------------------------------------------------------------------------------
@@ -212,6 +321,8 @@ class LibicalReading {
     EventReadings events;
     for (icalcomponent* event = First(); event; event = Next()) {
       if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) continue;
+      // A cancelled event is no busy time.
+      if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) continue;
       EventReading reading;
       reading.allDay = icalcomponent_get_dtstart(event).is_date;
       reading.reminder = Reminder(event);
@@ -326,7 +437,13 @@ class LibicalReading {
     icaltimezone* zone = ZoneOf(dtstart);
     const icaltimetype start = icalproperty_get_dtstart(dtstart);
     icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-    if (!rrule) return {Instant(start, zone)};
+    if (!rrule) {
+      // DTSTART and the RDATE dates, each instant once.
+      std::vector<std::string> starts = {Instant(start, zone)};
+      for (const std::string& date : ExtraDates(event))
+        if (std::find(starts.begin(), starts.end(), date) == starts.end()) starts.push_back(date);
+      return starts;
+    }
     std::vector<std::string> excluded;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
@@ -341,10 +458,19 @@ class LibicalReading {
         starts.push_back(text);
     }
     icalrecur_iterator_free(it);
-    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY))
-      starts.push_back(Instant(icalproperty_get_rdate(p).time, ZoneOf(p)));
+    for (const std::string& date : ExtraDates(event)) starts.push_back(date);
     return starts;
+  }
+
+  std::vector<std::string> ExtraDates(icalcomponent* event) const {
+    std::vector<std::string> dates;
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+      const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
+      dates.push_back(
+          Instant(icaltime_is_null_time(value.time) ? value.period.start : value.time, ZoneOf(p)));
+    }
+    return dates;
   }
 
   static bool InWindow(const std::string& instant) {
@@ -385,7 +511,16 @@ TEST_P(CalImportICalendarTest, TheStoreHoldsWhatLibicalExpands) {
   ASSERT_TRUE(reading.Parsed()) << icalerror_strerror(icalerrno);
   const EventReadings expected = reading.Events();
   ASSERT_FALSE(expected.empty());
-  ExpectStoreHolds(Imported(), expected, "libical reads it");
+  const EventReadings imported = Imported();
+  ExpectStoreHolds(imported, expected, "libical reads it", GetParam(), Log().Text());
+}
+
+TEST_P(CalImportICalendarTest, LibicalReadsTheExportOfTheStoreAsTheStoreHoldsIt) {
+  const EventReadings stored = Imported();
+  const LibicalReading reading(
+      Temp().read(ExportCalendar(CvCalExport::kICalendar20, true) + "/Calendar.ics"));
+  ASSERT_TRUE(reading.Parsed()) << icalerror_strerror(icalerrno);
+  ExpectStoreHolds(reading.Events(), stored, "libical reads the export");
 }
 
 #else
@@ -403,6 +538,40 @@ INSTANTIATE_TEST_SUITE_P(Programs, CalImportICalendarTest,
                                            SampleFile{"programs/exchange.ics", nullptr},
                                            SampleFile{"programs/booking-site.ics", nullptr}),
                          TestName);
+
+// Times and rules: a series in UTC across both changes, UNTIL with a time, cancelled
+// events, dates without a rule and beside a series, month ends, a rule of several days
+// and one Outlook cannot hold; zones of one-off changes and of changes listed in RDATE.
+// libical and recurring-ical-events read these files the same way, as RFC 5545 does: no
+// case here needed a decision between them.
+INSTANTIATE_TEST_SUITE_P(Rules, CalImportICalendarTest,
+                         ::testing::Values(SampleFile{"rules/rules.ics",
+                                                      nullptr,
+                                                      {"Course dates", "Series with an extra date",
+                                                       "Split days"},
+                                                      {"Third last day"},
+                                                      {"Month end"}},
+                                           SampleFile{"rules/zones.ics", nullptr}),
+                         TestName);
+
+// --- The way back -------------------------------------------------------------------------
+
+// Every occurrence of the readings together, sorted.
+std::vector<std::string> AllOccurrences(const EventReadings& readings) {
+  std::vector<std::string> all;
+  for (const auto& [subject, reading] : readings)
+    all.insert(all.end(), reading.occurrences.begin(), reading.occurrences.end());
+  std::sort(all.begin(), all.end());
+  return all;
+}
+
+void CalImportIndependentTest::ExpectTheReaderReadsTheExportBack(const EventReadings& stored) {
+  const std::string iCalendar = ExportCalendar(CvCalExport::kICalendar20, false);
+  const std::string vCalendar = ExportCalendar(CvCalExport::kVCalendar10, false);
+  ExpectStoreHolds(ImportedAgain(iCalendar), stored, "this system reads the iCalendar export");
+  EXPECT_EQ(AllOccurrences(ImportedAgain(vCalendar)), AllOccurrences(stored))
+      << "this system reads the vCalendar export";
+}
 
 // --- vCalendar 1.0: the sets the files state -----------------------------------------------
 
@@ -471,6 +640,10 @@ TEST_P(CalImportVCalendarTest, TheStoreHoldsWhatTheFileStates) {
   ExpectStoreHolds(Imported(), GetParam().stated(), "the file states it");
 }
 
+TEST_P(CalImportVCalendarTest, ThisSystemReadsTheExportOfTheStoreAsTheStoreHoldsIt) {
+  ExpectTheReaderReadsTheExportBack(Imported());
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, CalImportVCalendarTest,
                          ::testing::Values(SampleFile{"programs/phone-europe.vcs", &PhoneEurope},
                                            SampleFile{"programs/phone-us.vcs", &PhoneUs}),
@@ -512,6 +685,15 @@ TEST_F(CalImportWebCalendarTest, TheStoreHoldsWhatPythonExpandsFromBothFiles) {
   if (missing) GTEST_SKIP() << "python3-icalendar or python3-dateutil is missing: no python check";
   ASSERT_EQ(expected.size(), static_cast<size_t>(kEvents)) << Temp().read("python.err");
   ExpectStoreHolds(Imported(), expected, "python3-icalendar reads both files");
+}
+
+TEST_F(CalImportWebCalendarTest, TheStoreHoldsWhatRecurringIcalEventsExpandsFromBothFiles) {
+  bool missing = false;
+  const EventReadings expected =
+      PythonReading(Paths(), Temp().linuxPath("python.err"), missing, "recurring-ical-events");
+  if (missing) GTEST_SKIP() << "python3-recurring-ical-events is missing: no check with it";
+  ASSERT_EQ(expected.size(), static_cast<size_t>(kEvents)) << Temp().read("python.err");
+  ExpectStoreHolds(Imported(), expected, "recurring-ical-events expands both files");
 }
 
 #ifdef KELVRA_HAVE_LIBICAL

@@ -2,6 +2,7 @@
 // through them, the files it takes, the appointments it makes, the duplicate rules, the
 // filter, the recurrence exceptions, a series' own zone, the meeting id and Cancel.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CalWizardFixture.h"
@@ -358,7 +360,10 @@ TEST_F(CalImportRunTest, WhatTheExportWritesComesBackInBothFormats) {
       EmptyCalendar();
       FirstPage(file);
       const Finish finish = Run();
-      EXPECT_EQ(finish.imported, std::to_string(exported.size())) << format << zone;
+      // vCalendar writes the four changed occurrences of the mailbox's series as events
+      // of their own.
+      EXPECT_EQ(finish.imported, std::to_string(exported.size() + (format == k10 ? 4 : 0)))
+          << format << zone;
       for (const auto& [subject, kept] : exported) {
         if (!testkit::FindItem(kCalendar, subject)) {
           ADD_FAILURE() << format << ": " << subject << " did not come back";
@@ -483,19 +488,42 @@ TEST_F(CalImportExceptionsTest, AnExtraDateBeforeItsExceptionMovesThatOccurrence
   EXPECT_TRUE(result.deleted.empty());
 }
 
-TEST_F(CalImportExceptionsTest, AnExtraDateBeyondTheNextOccurrenceIsSkippedWithItsGroup) {
-  // The RDATE lies past the occurrence of the 18th: its group has no EXDATE.
-  const SeriesExceptions result = Import("EXDATE:20300311T090000Z\r\nRDATE:20300319T090000Z\r\n");
-  EXPECT_EQ(result.deleted, std::vector<COleDateTime>{COleDateTime(2030, 3, 11, 10, 0, 0)});
-  EXPECT_TRUE(result.moved.empty());
-  EXPECT_NE(Log().Text().find("missed one or more date in EXDATE"), std::string::npos);
-}
-
-TEST_F(CalImportExceptionsTest, MoreExtraDatesThanExceptionsAreIgnored) {
-  const SeriesExceptions result = Import("RDATE:20300312T090000Z\r\n");
-  EXPECT_TRUE(result.deleted.empty());
-  EXPECT_TRUE(result.moved.empty());
-  EXPECT_NE(Log().Text().find("EXDATE.Count < RDATE.Count"), std::string::npos);
+// Extra dates that replace no exception date are dates the series cannot hold: each
+// becomes an appointment of its own with the series' texts and length, and the series'
+// warning lists them. An extra date that is an occurrence already adds nothing.
+TEST_F(CalImportRunTest, ExtraDatesOfASeriesThatReplaceNothingBecomeAppointmentsOfTheirOwn) {
+  FirstPage(
+      In("series.ics", Calendar(Vevent("Weekly",
+                                       "DTSTART:20300304T090000Z\r\nDTEND:20300304T100000Z\r\n"
+                                       "RRULE:FREQ=WEEKLY;COUNT=6\r\nLOCATION:Hall\r\n"
+                                       "EXDATE:20300311T090000Z\r\n"
+                                       "RDATE:20300312T090000Z,20300319T090000Z,"
+                                       "20300325T090000Z,20300401T090000Z\r\n"))));
+  const Finish finish = Run();
+  // The 12th moves the 11th; the 19th lies past the 18th, the 25th and the 1st of April
+  // are occurrences already.
+  EXPECT_EQ(finish.imported, "2") << Log().Text();
+  EXPECT_EQ(finish.failed, "0");
+  const SeriesExceptions series = ExceptionsOf(Item("Weekly"));
+  EXPECT_TRUE(series.deleted.empty());
+  EXPECT_EQ(series.moved,
+            (std::vector<std::pair<COleDateTime, COleDateTime>>{
+                {COleDateTime(2030, 3, 11, 10, 0, 0), COleDateTime(2030, 3, 12, 10, 0, 0)}}));
+  const Outlook::_ItemsPtr items = CalendarFolder()->GetItems();
+  const auto text = [](const _bstr_t& value) { return std::string(value.length() ? value : ""); };
+  std::vector<std::string> alone;
+  for (long i = 1; i <= items->GetCount(); ++i) {
+    const Outlook::_AppointmentItemPtr item(items->Item(_variant_t(i)));
+    if (item->GetIsRecurring() != VARIANT_FALSE) continue;
+    alone.push_back(text(item->GetSubject()) + "|" + text(item->GetLocation()) + "|" +
+                    COleDateTime(item->GetStart()).Format("%Y-%m-%d %H:%M") + "|" +
+                    std::to_string(item->GetDuration()));
+  }
+  EXPECT_EQ(alone, std::vector<std::string>{"Weekly|Hall|2030-03-19 10:00|60"});
+  const std::string log = Log().Text();
+  EXPECT_NE(log.find("Event(summary='Weekly', line~"), std::string::npos) << log;
+  EXPECT_NE(log.find("20300319T090000Z that replace no EXDATE"), std::string::npos) << log;
+  EXPECT_EQ(log.find("20300325T090000Z"), std::string::npos) << log;
 }
 
 TEST_F(CalImportRunTest, ExceptionDatesAcrossMillionsOfOccurrencesAreRefusedEarly) {
@@ -569,6 +597,33 @@ TEST_F(CalImportRunTest, AFileThatCannotBeOpenedAsksWhetherToGoOn) {
     EXPECT_EQ(finish.imported, answer == IDOK ? "1" : "0") << answer;
     EXPECT_TRUE(finish.shown);
   }
+}
+
+TEST_F(CalImportRunTest, AFileThatRunsOutOfMemoryIsNamedAndTheRunGoesOn) {
+  EmptyCalendar();
+  const std::string big = In("a-big.ics", Calendar(Vevent("Big", "DTSTART:20300312T080000Z\r\n")));
+  const std::string kept =
+      In("b-kept.ics", Calendar(Vevent("Kept", "DTSTART:20300313T080000Z\r\n")));
+  testkit::OnDialog(IDD_VCAL_IMPORT, [&](HWND dlg) {
+    testkit::TypeText(dlg, IDC_TXT_WIN_FLD, "\"" + big + "\" \"" + kept + "\"");
+    testkit::Click(dlg, IDC_BTN_IMPORT_ALL);
+    // Counting reads both files; the import's read of the first has no memory.
+    testkit::ExhaustMemoryOnCall("ReadFile", 3);
+  });
+  testkit::ClearMessageBoxes();
+  testkit::SetMessageBoxAnswer(IDOK);
+  const Finish finish = Run();
+  testkit::SetMessageBoxAnswer(0);
+  testkit::ClearFaults();
+  ASSERT_EQ(testkit::MessageBoxes().size(), 1u);
+  EXPECT_EQ(testkit::MessageBoxes()[0].type, static_cast<UINT>(MB_OKCANCEL | MB_ICONEXCLAMATION));
+  EXPECT_NE(Log().Text().find("File(" + big + ") needs more memory than there is"),
+            std::string::npos)
+      << Log().Text();
+  EXPECT_EQ(finish.imported, "1");
+  // The first file's event was counted and never read again: it failed.
+  EXPECT_EQ(finish.failed, "1");
+  EXPECT_TRUE(finish.shown);
 }
 
 TEST_F(CalImportRunTest, NoCalendarFileEndsWithAMessage) {
@@ -797,12 +852,26 @@ TEST_F(CalImportRunTest, AUsSeriesWithExceptionsComesBackFromTheExportInBothForm
     const std::string file = Export(format, {{kCalendar, "US weekly"}});
     EmptyCalendar();
     FirstPage(file);
-    EXPECT_EQ(Run().imported, "1");
+    // vCalendar leaves the moved occurrence out of the series, and it stands on its own.
+    EXPECT_EQ(Run().imported, format == k20 ? "1" : "2");
     EXPECT_EQ(KeptOf(Item("US weekly")), kept);
     const SeriesExceptions after = ExceptionsOf(Item("US weekly"));
-    EXPECT_EQ(after.deleted, before.deleted) << Log().Text();
-    EXPECT_EQ(after.moved, before.moved) << Log().Text();
-    EXPECT_EQ(after.movedEnds, before.movedEnds);
+    if (format == k20) {
+      EXPECT_EQ(after.deleted, before.deleted) << Log().Text();
+      EXPECT_EQ(after.moved, before.moved) << Log().Text();
+      EXPECT_EQ(after.movedEnds, before.movedEnds);
+      continue;
+    }
+    EXPECT_EQ(after.deleted,
+              (std::vector<COleDateTime>{Date(2026, 6, 8, 16), Date(2026, 6, 15, 16)}));
+    EXPECT_TRUE(after.moved.empty());
+    const Outlook::_ItemsPtr items = CalendarFolder()->GetItems();
+    ASSERT_EQ(items->GetCount(), 2);
+    const Outlook::_AppointmentItemPtr own(items->Item(_variant_t(2L)));
+    EXPECT_EQ(own->GetIsRecurring(), VARIANT_FALSE);
+    EXPECT_EQ(std::string(static_cast<const char*>(own->GetSubject())), "US weekly");
+    EXPECT_EQ(COleDateTime(own->GetStart()), Date(2026, 6, 15, 18));
+    EXPECT_EQ(COleDateTime(own->GetEnd()), Date(2026, 6, 15, 19));
   }
 }
 
@@ -984,10 +1053,12 @@ TEST_F(CalImportRunTest, AReplaceWhoseOldEventCannotGoCountsOnceAsFailed) {
 }
 
 TEST_F(CalImportRunTest, ASeriesWhoseLastSaveFailsIsNotLeftHalfBuilt) {
-  const std::string file = In(
-      "series.ics", Calendar(Vevent("Weekly",
-                                    "DTSTART:20300304T090000Z\r\nDTEND:20300304T100000Z\r\n"
-                                    "RRULE:FREQ=WEEKLY;COUNT=6\r\nEXDATE:20300311T090000Z\r\n")));
+  const std::string file =
+      In("series.ics",
+         Calendar(Vevent("Weekly",
+                         "DTSTART;TZID=Europe/Berlin:20300304T100000\r\n"
+                         "DTEND;TZID=Europe/Berlin:20300304T110000\r\nRRULE:FREQ=WEEKLY;COUNT=6\r\n"
+                         "EXDATE;TZID=Europe/Berlin:20300311T100000\r\n")));
   EmptyCalendar();
   // The exceptions save the series first; the save after them fails.
   testkit::FailCall("AppointmentItem.Save", 2, E_FAIL);
@@ -1350,7 +1421,7 @@ TEST_F(CalImportOverridesTest, AnOverrideInItsSeriesLeavesTheProgressAndTheCount
   EXPECT_EQ(finish.skipped, "2");
   EXPECT_EQ(Subjects(), (std::vector<std::string>{"A1", "A2", "C1"}));
   EXPECT_EQ(ExceptionsOf("A1"),
-            (std::vector<Changed>{{At(3, 11, 10), false, At(3, 12, 10), At(3, 12, 10, 30)}}));
+            (std::vector<Changed>{{At(3, 11, 10), false, At(3, 12, 10), At(3, 12, 10)}}));
 }
 
 // --- What other programs write: folds, case, rules, zones, alarms, empty files -------------
@@ -1527,6 +1598,46 @@ TEST_F(CalImportRunTest, FilesWithoutEventsAreNamedAndEventsWithoutStartFail) {
             std::string::npos)
       << log;
   EXPECT_NE(log.find("No START and END in the event of line 8"), std::string::npos) << log;
+}
+
+TEST_F(CalImportRunTest, APipeAndAFileWhoseReadFailsAreNamedAndTheRunGoesOn) {
+  const std::string pipe = Temp().windowsPath("in\\a-pipe.ics");
+  ASSERT_EQ(mkfifo(Temp().linuxPath("in/a-pipe.ics").c_str(), 0600), 0);
+  const std::string broken =
+      In("b-broken.ics", Calendar(Vevent("Broken", "DTSTART:20300312T080000Z\r\n")));
+  In("c-kept.ics", Calendar(Vevent("Kept",
+                                   "DTSTART:20300313T080000Z\r\n"
+                                   "DTEND:20300313T093000Z\r\nLOCATION:Hall\r\n")));
+  std::string language = "Z:" KELVRA_SOURCE_DIR "/resources/EN.ini";
+  std::replace(language.begin(), language.end(), '/', '\\');
+  ASSERT_TRUE(g_Lang.LoadFile(language.c_str(), "Kelvra.dll"));
+  FirstPage(Temp().windowsPath("in"));
+  // The pipe's box comes as the import reaches it; the read of the next file then fails.
+  bool armed = false;
+  testkit::SetMessageBoxHandler([&armed](const testkit::MessageBoxRecord&) {
+    if (!std::exchange(armed, true))
+      testkit::FailCall("ReadFile", 1, HRESULT_FROM_WIN32(ERROR_READ_FAULT));
+    return IDOK;
+  });
+  const Finish finish = Run();
+  testkit::SetMessageBoxHandler({});
+  g_Lang.Clear();
+  const auto boxes = testkit::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, pipe +
+                               "\ncannot be opened.\n\nPress OK to go on with the next file, "
+                               "or Cancel to stop the import.");
+  EXPECT_EQ(boxes[1].text.rfind(broken + "\ncannot be opened.", 0), 0u) << boxes[1].text;
+  EXPECT_EQ(finish.files, "3/2");  // three files; the event of the unread one failed
+  EXPECT_EQ(finish.imported, "1");
+  EXPECT_EQ(finish.failed, "1");
+  ASSERT_EQ(Subjects(), std::vector<std::string>{"Kept"});
+  const Outlook::_AppointmentItemPtr kept = Item("Kept");
+  EXPECT_EQ(COleDateTime(kept->GetStart()).Format("%Y-%m-%d %H:%M"), "2030-03-13 09:00");
+  EXPECT_EQ(kept->GetDuration(), 90);
+  EXPECT_EQ(std::string(kept->GetLocation()), "Hall");
+  EXPECT_NE(Log().Text().find("a-pipe.ics) is not a disk file"), std::string::npos) << Log().Text();
+  EXPECT_NE(Log().Text().find("b-broken.ics) cannot be read"), std::string::npos) << Log().Text();
 }
 
 TEST_F(CalImportRunTest, TheOpenFileMessageNamesTheFileInEveryLanguage) {

@@ -66,15 +66,35 @@ TEST_F(CalReaderDecodingTest, QuotedPrintableBytesOfConvertedFilesKeepTheirChars
   EXPECT_EQ(SummaryOf(Utf16Bytes(wide, false, true)), u"M\u00FCller");
 }
 
-TEST_F(CalReaderDecodingTest, UnknownAndLowerCaseCharsetsReadInTheAnsiCodePage) {
+TEST_F(CalReaderDecodingTest, CharsetNamesHaveNoCaseAndUnknownOnesReadInTheAnsiCodePage) {
   testkit::SetAcp(1252);
   EXPECT_EQ(SummaryOf(SummaryCalendar("SUMMARY;CHARSET=x-unknown:caf\xE9")), u"caf\u00E9");
-  EXPECT_EQ(SummaryOf(SummaryCalendar("SUMMARY;CHARSET=utf-8:caf\xE9")), u"caf\u00E9");
-  EXPECT_EQ(SummaryOf(SummaryCalendar("SUMMARY;CHARSET=windows-1251:\xC4\xE0")), u"\u0414\u0430");
+  EXPECT_EQ(SummaryOf(SummaryCalendar("SUMMARY;CHARSET=utf-8:caf\xC3\xA9")), u"caf\u00E9");
+  EXPECT_EQ(SummaryOf(SummaryCalendar("SUMMARY;CHARSET=WINDOWS-1251:\xC4\xE0")), u"\u0414\u0430");
+  EXPECT_EQ(SummaryOf(SummaryCalendar("SUMMARY;CHARSET=SHIFT_JIS:\x95\x5Cn")), u"\u8868n");
   // Without CHARSET, iCalendar text is UTF-8 and vCalendar text ANSI.
   EXPECT_EQ(SummaryOf(SummaryCalendar("SUMMARY:caf\xC3\xA9")), u"caf\u00E9");
   const std::string vcal = Calendar("1.0", {"DTSTART:20240101T100000Z", "SUMMARY:caf\xE9"});
   EXPECT_EQ(SummaryOf(vcal, "test.vcs"), u"caf\u00E9");
+}
+
+TEST_F(CalReaderDecodingTest, AnUnknownCharsetIsLoggedOnceAFile) {
+  const std::string bytes =
+      Calendar("2.0", {"DTSTART:20240101T100000Z", "SUMMARY;CHARSET=x-unknown:a",
+                       "LOCATION;CHARSET=X-UNKNOWN:b", "DESCRIPTION;CHARSET=x-other:c"});
+  for (int file = 0; file < 2; ++file) {
+    Reader().LoadBytes(bytes.data(), bytes.size(), "odd.ics");
+    ASSERT_EQ(Reader().Parse(), 0);
+  }
+  const std::string log = LogText();
+  const auto count = [&log](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; (at = log.find(text, at)) != std::string::npos; at += text.size()) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("CHARSET=x-unknown in file(odd.ics) is not in the encodings list"), 2u) << log;
+  EXPECT_EQ(count("CHARSET=X-UNKNOWN"), 0u) << log;
+  EXPECT_EQ(count("CHARSET=x-other in file(odd.ics) is not in the encodings list"), 2u) << log;
 }
 
 TEST_F(CalReaderDecodingTest, EscapesAreResolvedInTheTextNotInTheCharsetsBytes) {
@@ -126,6 +146,22 @@ TEST_F(CalReaderDecodingTest, StrayEqualSignsInQuotedPrintableAreRepaired) {
   // The repair makes the stray "=" a literal one; nothing is lost.
   EXPECT_EQ(SummaryOf(vcal, "test.vcs"), u"a=ZZ");
   EXPECT_TRUE(testkit::MessageBoxes().empty());
+}
+
+TEST_F(CalReaderDecodingTest, AQuotedPrintableValueOfManyFoldedSoftBreaksDecodesWhole) {
+  // Every line ends in a soft break and the next one opens with a blank, which is text.
+  constexpr int kFolds = 100000;
+  std::string line = "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:ab";
+  std::u16string expected = u"ab";
+  for (int i = 0; i < kFolds; ++i) {
+    line += "=\r\n ab";
+    expected += u" ab";
+  }
+  const std::vector<ParsedEvent> events =
+      Parse(Calendar("1.0", {"DTSTART:20240101T100000Z", line, "SUMMARY:after"}), "test.vcs");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].description, expected);
+  EXPECT_EQ(events[0].summary, u"after");
 }
 
 }  // namespace

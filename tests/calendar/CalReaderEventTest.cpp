@@ -171,7 +171,8 @@ TEST_F(CalReaderEventTest, StartEndAndDuration) {
   EXPECT_EQ(zoned.end.text, "20240101T113000");
   EXPECT_EQ(zoned.duration, 90);
   EXPECT_FALSE(zoned.badStart);
-  EXPECT_EQ(Ics({"DURATION:-PT5M"}).duration, ParsedEvent::kNoDuration);
+  // Without a valid duration or end, the start is a point in time.
+  EXPECT_EQ(Ics({"DURATION:-PT5M"}).duration, 0);
   EXPECT_TRUE(Logged("Invalid duration\tin line(DURATION:-PT5M)"));
   EXPECT_EQ(Ics({"DTSTART:2024-01-01"}).start.text, "20240101T100000Z");
   EXPECT_TRUE(Logged("Invalid date \"2024-01-01\""));
@@ -202,14 +203,17 @@ TEST_F(CalReaderEventTest, EventsWithoutStartTakeTheEndOrCannotBeImported) {
   EXPECT_TRUE(ParseOne(Calendar("2.0", {"RDATE:20240109T100000Z", "RRULE:FREQ=DAILY"})).badStart);
 }
 
-TEST_F(CalReaderEventTest, DateOnlyStartAloneIsOneWholeDay) {
+TEST_F(CalReaderEventTest, AStartAloneIsOneWholeDayOrAPointInTime) {
   EXPECT_EQ(ParseOne(Calendar("2.0", {"DTSTART;VALUE=DATE:20240501"})).duration, 24 * 60);
   EXPECT_EQ(ParseOne(Calendar("2.0", {"DTSTART;VALUE=DATE:20240501", "DURATION:P2D"})).duration,
             2 * 24 * 60);
   const ParsedEvent withEnd =
       ParseOne(Calendar("2.0", {"DTSTART;VALUE=DATE:20240501", "DTEND;VALUE=DATE:20240503"}));
   EXPECT_EQ(withEnd.duration, ParsedEvent::kNoDuration);
-  EXPECT_EQ(ParseOne(Calendar("2.0", {"DTSTART:20240501T100000"})).duration,
+  EXPECT_EQ(ParseOne(Calendar("2.0", {"DTSTART:20240501T100000"})).duration, 0);
+  EXPECT_EQ(ParseOne(Calendar("2.0", {"DTSTART;TZID=Europe/Berlin:20240501T100000"})).duration, 0);
+  // vCalendar 1.0 says nothing of it: the appointment's own default stays.
+  EXPECT_EQ(ParseOne(Calendar("1.0", {"DTSTART:20240501T100000"}), "a.vcs").duration,
             ParsedEvent::kNoDuration);
 }
 

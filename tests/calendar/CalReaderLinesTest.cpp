@@ -150,6 +150,20 @@ TEST_F(ContentLineTest, SoftBreaksJoinPhysicalLinesAsTheyStand) {
   EXPECT_EQ(FirstValue("D:a=\r\nX:1"), "a=");
 }
 
+TEST_F(ContentLineTest, EveryOfManyFoldsAfterSoftBreaksKeepsItsBreakAndBlankInPlace) {
+  // Each physical line ends in a soft break and the next one opens with a blank or a
+  // tab: every join is restored where it stood, in a value of 200,000 of them.
+  constexpr int kFolds = 200000;
+  std::string value = "v";
+  for (int i = 0; i < kFolds; ++i) value += "=\r\n" + std::string(1, i % 2 ? '\t' : ' ') + "q";
+  EXPECT_EQ(FirstValue("D;ENCODING=QUOTED-PRINTABLE:" + value + "\r\nX:1\r\n",
+                       ContentLineReader::kQuotedPrintable),
+            value);
+  EXPECT_EQ(reader.LineNumber(), kFolds + 1);
+  ASSERT_TRUE(reader.NextProperty());
+  EXPECT_EQ(reader.Name(), "X");
+}
+
 TEST_F(ContentLineTest, KelvraEncodedValuesDecodeBackWhole) {
   std::string text(150, 'x');
   text += "   trailing blanks and a line break\r\nsecond line  ";

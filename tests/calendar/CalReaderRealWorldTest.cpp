@@ -46,8 +46,11 @@ TEST_F(CalReaderRealWorldTest, RfcExamples) {
   EXPECT_EQ(review.attendees, std::vector<std::u16string>{u"employee-A@example.com"});
   EXPECT_EQ(review.summary, u"XYZ Project Review");
   EXPECT_EQ(review.location, u"1CP Conference Room 4350");
-  EXPECT_EQ(review.start, (CalDateText{"19980312T083000", "America/New_York"}));
-  EXPECT_EQ(review.end, (CalDateText{"19980312T093000", "America/New_York"}));
+  // The example's zone has one-off changes only: before the first, the offset it
+  // changes from is in force.
+  EXPECT_EQ(review.start, (CalDateText{"19980312T083000", "America/New_York (UTC-04:00)"}));
+  EXPECT_EQ(review.end, (CalDateText{"19980312T093000", "America/New_York (UTC-04:00)"}));
+  EXPECT_EQ(zones.at("America/New_York (UTC-04:00)").Bias, 240);
   EXPECT_EQ(review.uid, "guid-1.example.com");
 
   const ParsedEvent& anniversary = events[1];

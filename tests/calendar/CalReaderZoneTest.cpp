@@ -122,6 +122,11 @@ TEST_F(CalReaderVCalZoneTest, OffsetForms) {
   EXPECT_EQ(ZoneOf({"TZ:-00:30"}).Bias, 30);
   EXPECT_EQ(ZoneOf({"TZ:+0100"}).Bias, -60);
   EXPECT_EQ(ZoneOf({"TZ:+01", "TZ:bad"}).Bias, -60);
+  // A day or more is refused, as are minutes past 59.
+  EXPECT_EQ(ZoneOf({"TZ:+01", "TZ:+24"}).Bias, -60);
+  EXPECT_EQ(ZoneOf({"TZ:+01", "TZ:-2400"}).Bias, -60);
+  EXPECT_EQ(ZoneOf({"TZ:+01", "TZ:+05:60"}).Bias, -60);
+  EXPECT_EQ(ZoneOf({"TZ:-23:59"}).Bias, 1439);
 }
 
 TEST_F(CalReaderVCalZoneTest, TzAfterDaylightKeepsTheDaylightOffset) {
@@ -279,10 +284,16 @@ TEST_F(CalReaderVTimezoneTest, LatestComponentOfEachKindWins) {
             std::string::npos);
 }
 
-TEST_F(CalReaderVTimezoneTest, OffsetsMustBeSignAndFourDigits) {
+TEST_F(CalReaderVTimezoneTest, OffsetsAreSignHoursMinutesAndOptionalSeconds) {
   ZonesOf(Block("Z 1", {Component("STANDARD", "19701025T030000", "-0500", "-0500", nullptr)}));
   EXPECT_EQ(LastZones().at("Z 1").Bias, 300);
-  for (const char* bad : {"+0560", "0100", "+100", "+01:00", "+01000"}) {
+  // Seconds are valid and dropped, without a word in the log.
+  ZonesOf(Block("Z 1", {Component("STANDARD", "19701025T030000", "+010000", "+013045", nullptr)}));
+  EXPECT_EQ(LastZones().at("Z 1").Bias, -90);
+  EXPECT_EQ(LogText().find("Invalid VTIMEZONE"), std::string::npos) << LogText();
+  // Hours run 00-23: "+2400" would move every event by a day.
+  for (const char* bad :
+       {"+0560", "0100", "+100", "+01:00", "+01000", "+2400", "-2400", "+9900", "+010060"}) {
     ZonesOf(Block("Z 1", {Component("STANDARD", "19701025T030000", "+0100", bad, nullptr)}));
     EXPECT_FALSE(Has("Z 1")) << bad;
     EXPECT_EQ(Reader().events[0].start.zoneId, CvCalImport::DefaultZoneKey);
@@ -295,7 +306,8 @@ TEST_F(CalReaderVTimezoneTest, OffsetsMustBeSignAndFourDigits) {
 
 TEST_F(CalReaderVTimezoneTest, ZoneWithoutIdOrStandardIsNotKept) {
   ZonesOf(Block(nullptr, {Component("STANDARD", "19701025T030000", "+0100", "+0100", nullptr)}));
-  EXPECT_EQ(LastZones().size(), 1u);
+  // The default zone and UTC only.
+  EXPECT_EQ(LastZones().size(), 2u);
   EXPECT_NE(LogText().find("Bad VTIMEZONE - no TZID"), std::string::npos);
   ZonesOf(Block("Z 1", {Component("DAYLIGHT", "19700329T020000", "+0100", "+0200",
                                   "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU")}));

@@ -4,9 +4,12 @@
 // out-of-office read as busy, an iCalendar body's line breaks come back as LF, a daily
 // pattern on weekdays comes back as the weekly pattern it is, a yearly interval is not
 // kept, a series without end reads "no end" (0) in vCalendar and no count in iCalendar,
-// and an occurrence changed without moving is not written at all.
+// and an occurrence changed in nothing but what the event does not carry (its reminder,
+// say) is not written at all. A changed occurrence follows its series as an override
+// (iCalendar) or, excluded from the series, as an event of its own (vCalendar).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,7 +48,7 @@ class CalRoundTripTest : public calwriter::CalWriterTest {
     m_reader->SetDefaultZone(zonetest::CentralEurope());
     EXPECT_EQ(m_reader->ParseBytes(text.data(), text.size(), format == k10 ? "rt.vcs" : "rt.ics"),
               0);
-    EXPECT_EQ(m_reader->events.size(), 1u) << text;
+    EXPECT_FALSE(m_reader->events.empty()) << text;
     return m_reader->events.empty() ? ParsedEvent() : m_reader->events.front();
   }
 
@@ -73,9 +76,10 @@ class CalRoundTripTest : public calwriter::CalWriterTest {
     ComparePeople(item, event);
     if (item->GetIsRecurring()) {
       CompareRule(item->GetRecurrencePattern(), event, format);
-      CompareExceptions(item->GetRecurrencePattern(), event);
+      CompareExceptions(item, event, format);
     } else {
       EXPECT_EQ(event.rule.type, ParsedRule::kNone);
+      EXPECT_EQ(m_reader->events.size(), 1u);
     }
   }
 
@@ -177,31 +181,82 @@ class CalRoundTripTest : public calwriter::CalWriterTest {
     }
   }
 
-  void CompareExceptions(Outlook::RecurrencePatternPtr pattern, const ParsedEvent& event) {
-    Outlook::ExceptionsPtr exceptions = pattern->GetExceptions();
-    std::vector<std::string> moved;
-    long deleted = 0;
+  // The occurrences excluded from the series by their original start, sorted; the
+  // changed ones with their own times and texts, after their original start where the
+  // format names it (iCalendar's RECURRENCE-ID), in the order of the series' exceptions.
+  struct Exceptions {
+    std::vector<std::string> excluded;
+    std::vector<std::u16string> changed;
+  };
+
+  static Exceptions ExceptionsOf(Outlook::_AppointmentItemPtr item, int format) {
+    Exceptions found;
+    Outlook::ExceptionsPtr exceptions = item->GetRecurrencePattern()->GetExceptions();
+    const COleDateTimeSpan length = COleDateTime(item->GetEnd()) - COleDateTime(item->GetStart());
+    const std::u16string seriesTexts = Texts(item);
     for (long i = 1; i <= exceptions->GetCount(); ++i) {
       Outlook::ExceptionPtr exception = exceptions->Item(_variant_t(i));
+      const std::string original = zonetest::Text(COleDateTime(exception->GetOriginalDate()));
       if (exception->GetDeleted() != VARIANT_FALSE) {
-        ++deleted;
+        found.excluded.push_back(original);
         continue;
       }
-      const COleDateTime start(exception->GetAppointmentItem()->GetStart());
-      // An occurrence changed in place is written neither as EXDATE nor as RDATE.
-      if (start != COleDateTime(exception->GetOriginalDate()))
-        moved.push_back(zonetest::Text(start));
+      Outlook::_AppointmentItemPtr occurrence = exception->GetAppointmentItem();
+      const COleDateTime start(occurrence->GetStart());
+      const COleDateTime end(occurrence->GetEnd());
+      if (zonetest::Text(start) == original && end - start == length &&
+          Texts(occurrence) == seriesTexts)
+        continue;
+      if (format == k10) found.excluded.push_back(original);
+      found.changed.push_back(Times(format == k20 ? original + " " : "", start, end) +
+                              Texts(occurrence));
     }
-    std::vector<std::string> extra;
-    for (const CalExtraDate& date : event.extraDates) {
-      extra.push_back(zonetest::Text(Local(date.text, date.zoneId)));
+    std::sort(found.excluded.begin(), found.excluded.end());
+    return found;
+  }
+
+  // The same as the reader gives it back: the series' EXDATE, and the events after it.
+  Exceptions ReadExceptions(const ParsedEvent& series, int format) {
+    Exceptions found;
+    for (const CalDateText& date : series.exceptionDates)
+      found.excluded.push_back(zonetest::Text(Local(date.text, date.zoneId)));
+    std::sort(found.excluded.begin(), found.excluded.end());
+    EXPECT_TRUE(series.extraDates.empty());
+    for (size_t i = 1; i < m_reader->events.size(); ++i) {
+      const ParsedEvent& own = m_reader->events[i];
+      std::string original;
+      if (format == k20) {
+        EXPECT_EQ(own.uid, series.uid);
+        original = zonetest::Text(Local(own.recurrenceId.text, own.recurrenceId.zoneId)) + " ";
+      } else {
+        // A second event of the series' UID would be a second version of the series.
+        EXPECT_EQ(own.uid, "");
+        EXPECT_EQ(own.rule.type, ParsedRule::kNone);
+      }
+      found.changed.push_back(Times(original, Local(own.start.text, own.start.zoneId),
+                                    Local(own.end.text, own.end.zoneId)) +
+                              own.summary + u"|" + own.location + u"|" +
+                              WithLineFeeds(own.description));
     }
-    EXPECT_EQ(extra, moved);
-    EXPECT_GE(static_cast<long>(event.exceptionDates.size()),
-              deleted + static_cast<long>(moved.size()));
-    for (const CalDateText& date : event.exceptionDates) {
-      EXPECT_EQ(Local(date.text, date.zoneId).GetStatus(), COleDateTime::valid);
-    }
+    return found;
+  }
+
+  static std::u16string Texts(Outlook::_AppointmentItemPtr item) {
+    return U16(item->GetSubject()) + u"|" + U16(item->GetLocation()) + u"|" +
+           WithLineFeeds(U16(item->GetBody()));
+  }
+
+  static std::u16string Times(const std::string& original, const COleDateTime& start,
+                              const COleDateTime& end) {
+    const std::string text = original + zonetest::Text(start) + " - " + zonetest::Text(end) + " ";
+    return std::u16string(text.begin(), text.end());
+  }
+
+  void CompareExceptions(Outlook::_AppointmentItemPtr item, const ParsedEvent& event, int format) {
+    const Exceptions expected = ExceptionsOf(item, format);
+    const Exceptions read = ReadExceptions(event, format);
+    EXPECT_EQ(read.excluded, expected.excluded);
+    EXPECT_EQ(read.changed, expected.changed);
   }
 
   std::unique_ptr<caltest::RecordingCalImport> m_reader;
@@ -220,8 +275,28 @@ TEST_F(CalRoundTripTest, AnAllDaySeriesReadsBackItsDeletedAndMovedDays) {
     std::vector<COleDateTime> excluded;
     for (const CalDateText& date : event.exceptionDates)
       excluded.push_back(Local(date.text, date.zoneId));
-    EXPECT_EQ(excluded, (std::vector<COleDateTime>{COleDateTime(2026, 7, 13, 0, 0, 0),
-                                                   COleDateTime(2026, 7, 20, 0, 0, 0)}));
+    // iCalendar's override names the moved day; vCalendar excludes it from the series.
+    std::vector<COleDateTime> expected{COleDateTime(2026, 7, 13, 0, 0, 0)};
+    if (format == k10) expected.push_back(COleDateTime(2026, 7, 20, 0, 0, 0));
+    EXPECT_EQ(excluded, expected);
+  }
+}
+
+TEST_F(CalRoundTripTest, MonthEndsReadBackAsTheSameOutlookPattern) {
+  LoadCalendar(
+      R"({"Subject": "Month end", "Start": "2027-01-31T10:00:00", "End": "2027-01-31T11:00:00",
+      "RecurrencePattern": {"RecurrenceType": 2, "Interval": 1, "DayOfMonth": 31,
+        "PatternStartDate": "2027-01-31", "NoEndDate": false, "Occurrences": 6,
+        "StartTime": "10:00:00", "Duration": 60}},
+    {"Subject": "Leap day", "Start": "2028-02-29T10:00:00", "End": "2028-02-29T11:00:00",
+      "RecurrencePattern": {"RecurrenceType": 5, "Interval": 12, "DayOfMonth": 29,
+        "MonthOfYear": 2, "PatternStartDate": "2028-02-29", "NoEndDate": true,
+        "StartTime": "10:00:00", "Duration": 60}})");
+  for (const int format : {k10, k20}) {
+    for (const std::string subject : {"Month end", "Leap day"}) {
+      SCOPED_TRACE(subject + (format == k10 ? " (1.0)" : " (2.0)"));
+      Compare(Appointment(subject), ReadBack(subject, format, calwriter::kCalendar), format);
+    }
   }
 }
 

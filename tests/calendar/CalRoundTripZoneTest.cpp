@@ -3,12 +3,14 @@
 // calendar, in both formats, while the import's default zone is a zone with daylight
 // saving time other than the system zone: whatever the default zone, the times a file
 // ties to an instant must come back as the same instants. Compared for each appointment:
-// start and end (UTC), the all-day flag, the recurrence pattern, every deleted and moved
-// occurrence with its times and texts, the categories and the reminder.
+// start and end (UTC), the all-day flag, the texts, the recurrence pattern, every deleted
+// and changed occurrence with its times and texts, the categories and the reminder.
 //
 // What the formats keep no trace of is left out of the comparison: an occurrence changed
-// without being moved, the interval of a yearly pattern (always 12), and the fields a
-// recurrence type does not use.
+// in nothing but what an event does not carry, the interval of a yearly pattern (always
+// 12), and the fields a recurrence type does not use. vCalendar 1.0 has no overrides: a
+// changed occurrence comes back as a deleted occurrence of its series and an appointment
+// of its own with the occurrence's times and texts (no categories, no reminder).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,10 +71,39 @@ std::string PatternText(const Outlook::RecurrencePatternPtr& pattern) {
          (noEnd ? ", no end" : ", " + std::to_string(pattern->GetOccurrences()) + " times");
 }
 
-// Deleted occurrences by their original start; moved ones with their new times and texts.
-std::vector<std::string> ExceptionTexts(const Outlook::RecurrencePatternPtr& pattern) {
+std::string TextsOf(const Outlook::_AppointmentItemPtr& item) {
+  return OneLine(Narrow(item->GetSubject())) + "|" + OneLine(Narrow(item->GetLocation())) + "|" +
+         OneLine(Narrow(item->GetBody()));
+}
+
+// What the round trip must keep of an appointment.
+struct Kept {
+  std::string start, end;
+  bool allDay = false;
+  std::string texts;
+  std::string pattern;
+  std::vector<std::string> exceptions;
+  std::vector<std::string> categories;
+  std::string reminder = "off";
+
+  std::string Text() const {
+    std::string text = start + " - " + end + (allDay ? " all day " : " ") + texts + "\n  " +
+                       pattern + "\n  categories:";
+    for (const std::string& name : categories) text += " " + name;
+    text += "\n  reminder " + reminder;
+    for (const std::string& exception : exceptions) text += "\n  " + exception;
+    return text;
+  }
+};
+
+// The series' deleted occurrences by their original start and its changed ones with
+// their new times and texts; in vCalendar the changed ones are deleted, and become the
+// appointments of their own in alone.
+std::vector<std::string> ExceptionTexts(const Outlook::_AppointmentItemPtr& item, int format,
+                                        std::vector<Kept>& alone) {
   std::vector<std::string> texts;
-  const Outlook::ExceptionsPtr exceptions = pattern->GetExceptions();
+  const Outlook::ExceptionsPtr exceptions = item->GetRecurrencePattern()->GetExceptions();
+  const COleDateTimeSpan length = COleDateTime(item->GetEnd()) - COleDateTime(item->GetStart());
   for (long i = 1; i <= exceptions->GetCount(); ++i) {
     const Outlook::ExceptionPtr exception = exceptions->Item(_variant_t(i));
     const COleDateTime original(exception->GetOriginalDate());
@@ -80,42 +111,48 @@ std::vector<std::string> ExceptionTexts(const Outlook::RecurrencePatternPtr& pat
       texts.push_back("deleted " + SystemInstant(original));
       continue;
     }
-    const Outlook::_AppointmentItemPtr moved = exception->GetAppointmentItem();
-    const COleDateTime start(moved->GetStart());
-    if (start == original) continue;
-    texts.push_back(
-        "moved " + SystemInstant(original) + " to " + SystemInstant(start) + " - " +
-        SystemInstant(COleDateTime(moved->GetEnd())) + " " + OneLine(Narrow(moved->GetSubject())) +
-        "|" + OneLine(Narrow(moved->GetLocation())) + "|" + OneLine(Narrow(moved->GetBody())));
+    const Outlook::_AppointmentItemPtr changed = exception->GetAppointmentItem();
+    const COleDateTime start(changed->GetStart());
+    const COleDateTime end(changed->GetEnd());
+    if (start == original && end - start == length && TextsOf(changed) == TextsOf(item)) continue;
+    if (format == k10) {
+      texts.push_back("deleted " + SystemInstant(original));
+      Kept own;
+      own.start = SystemInstant(start);
+      own.end = SystemInstant(end);
+      own.texts = TextsOf(changed);
+      alone.push_back(own);
+      continue;
+    }
+    texts.push_back("changed " + SystemInstant(original) + " to " + SystemInstant(start) + " - " +
+                    SystemInstant(end) + " " + TextsOf(changed));
   }
   std::sort(texts.begin(), texts.end());
   return texts;
 }
 
-// What the round trip must keep of an appointment.
-struct Kept {
-  std::string start, end;
-  bool allDay = false;
-  std::string pattern;
-  std::vector<std::string> exceptions;
-  std::vector<std::string> categories;
-  std::string reminder;
-};
-
-Kept KeptOf(const Outlook::_AppointmentItemPtr& item) {
+// The appointment as the round trip must keep it; for a series exported in vCalendar
+// the appointments its changed occurrences become are added to alone.
+Kept KeptOf(const Outlook::_AppointmentItemPtr& item, int format, std::vector<Kept>& alone) {
   Kept kept;
   kept.start = SystemInstant(COleDateTime(item->GetStart()));
   kept.end = SystemInstant(COleDateTime(item->GetEnd()));
   kept.allDay = item->GetAllDayEvent() != VARIANT_FALSE;
+  kept.texts = TextsOf(item);
   if (item->GetIsRecurring() != VARIANT_FALSE) {
     kept.pattern = PatternText(item->GetRecurrencePattern());
-    kept.exceptions = ExceptionTexts(item->GetRecurrencePattern());
+    kept.exceptions = ExceptionTexts(item, format, alone);
   }
   kept.categories = Names(Narrow(item->GetCategories()));
-  kept.reminder = item->GetReminderSet() == VARIANT_FALSE
-                      ? "off"
-                      : std::to_string(item->GetReminderMinutesBeforeStart()) + " minutes";
+  if (item->GetReminderSet() != VARIANT_FALSE)
+    kept.reminder = std::to_string(item->GetReminderMinutesBeforeStart()) + " minutes";
   return kept;
+}
+
+// The texts in order, so that two lists of appointments compare whatever their order.
+std::vector<std::string> Sorted(std::vector<std::string> texts) {
+  std::sort(texts.begin(), texts.end());
+  return texts;
 }
 
 struct ZoneCase {
@@ -162,51 +199,54 @@ class CalRoundTripZoneTest : public CalImportTest, public ::testing::WithParamIn
     series->GetRecurrencePattern()->GetOccurrence(COleDateTime(2026, 7, 13, 0, 0, 0))->Delete();
   }
 
-  // Every appointment of both folders, written by the export run into a file each.
-  std::map<std::string, Kept> Export() {
+  // Every appointment of both folders, written by the export run into a file each: each
+  // appointment as the import must give it back.
+  std::vector<std::string> Export() {
     std::filesystem::create_directories(Temp().linuxPath("out"));
     CvCalExport writer;
     writer.SetOutlookVersion(14);
     writer.SetFormat(GetParam().format);
     writer.SetOutput(Temp().windowsPath("out"), false, false, "Calendar");
     EXPECT_TRUE(writer.BeforeExport());
-    std::map<std::string, Kept> exported;
+    std::vector<std::string> exported;
+    std::vector<Kept> alone;
     for (const char* folder : {calwriter::kCalendar, calwriter::kRules}) {
       for (const std::string& subject : Subjects(folder)) {
         const Outlook::_AppointmentItemPtr item = Appointment(subject, folder);
         writer.SetItem(item);
         EXPECT_EQ(writer.ExportItem(), 0) << subject << Log().Text();
-        exported[subject] = KeptOf(item);
+        exported.push_back(KeptOf(item, GetParam().format, alone).Text());
       }
     }
     writer.FinishExport();
-    return exported;
+    for (const Kept& own : alone) exported.push_back(own.Text());
+    return Sorted(exported);
+  }
+
+  // Every appointment of the calendar folder.
+  std::vector<std::string> Imported() const {
+    std::vector<std::string> imported;
+    std::vector<Kept> alone;
+    const Outlook::_ItemsPtr items = CalendarFolder()->GetItems();
+    for (long i = 1; i <= items->GetCount(); ++i) {
+      const Outlook::_AppointmentItemPtr item(items->Item(_variant_t(i)));
+      imported.push_back(KeptOf(item, k20, alone).Text());
+    }
+    return Sorted(imported);
   }
 };
 
 TEST_P(CalRoundTripZoneTest, EveryAppointmentComesBackAsItWasExported) {
-  const std::map<std::string, Kept> exported = Export();
-  ASSERT_EQ(exported.size(), 22u);
+  const std::vector<std::string> exported = Export();
+  // 23 appointments; in vCalendar also the four changed occurrences of two series.
+  ASSERT_EQ(exported.size(), GetParam().format == k10 ? 27u : 23u);
   EmptyCalendar();
   EXPECT_EQ(Import(Temp().windowsPath("out"), GetParam().defaultZone),
             std::to_string(exported.size()))
       << Log().Text();
-  EXPECT_EQ(Subjects(calwriter::kCalendar).size(), exported.size());
-  for (const auto& [subject, before] : exported) {
-    SCOPED_TRACE(subject);
-    if (!testkit::FindItem(calwriter::kCalendar, subject)) {
-      ADD_FAILURE() << "did not come back";
-      continue;
-    }
-    const Kept after = KeptOf(Appointment(subject));
-    EXPECT_EQ(after.start, before.start);
-    EXPECT_EQ(after.end, before.end);
-    EXPECT_EQ(after.allDay, before.allDay);
-    EXPECT_EQ(after.pattern, before.pattern);
-    EXPECT_EQ(after.exceptions, before.exceptions);
-    EXPECT_EQ(after.categories, before.categories);
-    EXPECT_EQ(after.reminder, before.reminder);
-  }
+  const std::vector<std::string> imported = Imported();
+  ASSERT_EQ(imported.size(), exported.size());
+  for (size_t i = 0; i < exported.size(); ++i) EXPECT_EQ(imported[i], exported[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -46,9 +46,8 @@ void CalWriterTest::SetUp() {
   testkit::ResetRegistry();
   testkit::SetSystemTimeZone(zonetest::AsSystemZone(zonetest::CentralEurope()));
   testkit::SetLocalTime(SYSTEMTIME{2026, 3, 4, 5, 14, 30, 15, 0});
-  testkit::SetGuidSequence(
-      {GUID{0x01234567, 0x89AB, 0xCDEF, {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}},
-       GUID{0xFEDCBA98, 0x7654, 0x3210, {0xF0, 0xE1, 0xD2, 0xC3, 0xB4, 0xA5, 0x96, 0x87}}});
+  // Every new UID differs, also among the many events of one calendar.
+  testkit::SeedGuids(0x4B656C7672610001);
   // The add-in's folder holds no module file, so the version words are 1.0.
   testkit::SetModuleFolder(kModuleName, m_addinFolder.windows());
   UseEncodingsList(ReadBytes(KELVRA_SOURCE_DIR "/resources/supportedEncodings.txt"));

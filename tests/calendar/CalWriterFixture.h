@@ -1,6 +1,6 @@
 // The calendar writer over the stand-in Outlook store: the appointments of
 // tests/data/calendar/writer/events.json, the shipped encodings list behind
-// g_CharConverter, a Central European system zone, a frozen clock and a fixed
+// g_CharConverter, a Central European system zone, a frozen clock and a seeded
 // sequence of new GUIDs, so that every calendar written is the same text each run.
 #pragma once
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CalWriterFixture.h"
+#include "testkit/Guid.h"
 #include "testkit/Locale.h"
 
 namespace calwriter {
@@ -97,6 +98,9 @@ TEST_F(CalWriterFormatTest, AQuotedPrintableContinuationNeverOpensWithABlank) {
 }
 
 TEST_F(CalWriterFormatTest, NewMeetingIdsHaveTheFixedHeadAndDiffer) {
+  testkit::SetGuidSequence(
+      {GUID{0x01234567, 0x89AB, 0xCDEF, {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}},
+       GUID{0xFEDCBA98, 0x7654, 0x3210, {0xF0, 0xE1, 0xD2, 0xC3, 0xB4, 0xA5, 0x96, 0x87}}});
   const std::string first = LineStarting(ItemFile("Timed single", k20), "UID:").substr(4);
   const std::string second = LineStarting(ItemFile("Timed single", k20), "UID:").substr(4);
   ASSERT_EQ(first.size(), 112u);

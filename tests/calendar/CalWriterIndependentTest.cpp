@@ -7,11 +7,9 @@
 // silently, because existing readers of these files rely on them:
 //  1. The file's last line, "END:VCALENDAR", has no line end.
 //  2. Lines are never folded, however long (a UID line has 116 octets).
-//  3. A series' all-day DTSTART carries its zone's TZID next to VALUE=DATE (its EXDATE
-//     and RDATE dates carry none).
-//  4. Text may carry a CHARSET parameter (any encoding but UTF-8), which the RFC does
+//  3. Text may carry a CHARSET parameter (any encoding but UTF-8), which the RFC does
 //     not define.
-//  5. Double quotes in common names become apostrophes; cal-addresses are text-escaped.
+//  4. Double quotes in common names become apostrophes; cal-addresses are text-escaped.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +46,11 @@ constexpr int kModuleMissing = 77;
 // for many series every series is written in the system zone's local time: a series of
 // a zone whose daylight saving differs is then an hour off for part of the year, which
 // vCalendar's one zone a file cannot express otherwise.)
+//
+// A changed occurrence is an override in iCalendar, put in place of its occurrence by
+// the readers ("start|end|summary|location" in changed20); vCalendar has no overrides,
+// and the occurrence is an event of its own after its series ("summary|start|end" in
+// own10), its own times in UTC.
 struct Expected {
   const char* subject;
   const char* start20;
@@ -56,6 +59,8 @@ struct Expected {
   const char* end10;
   std::vector<std::string> occurrences20;
   std::vector<std::string> occurrences10;
+  std::vector<std::string> changed20 = {};
+  std::vector<std::string> own10 = {};
 };
 
 std::vector<std::string> Times(const std::vector<const char*>& days, const char* time) {
@@ -137,13 +142,29 @@ const std::vector<Expected>& CalendarFolder() {
        {"2026-03-02T09:00:00Z", "2026-03-04T09:00:00Z", "2026-03-17T14:00:00Z",
         "2026-03-30T09:30:00Z", "2026-04-01T08:00:00Z", "2026-04-13T08:00:00Z",
         "2026-04-15T08:00:00Z", "2026-04-27T08:00:00Z", "2026-04-29T08:00:00Z"},
-       {"2026-03-02T10:00:00", "2026-03-04T10:00:00", "2026-03-17T15:00:00", "2026-03-30T11:30:00",
-        "2026-04-01T10:00:00", "2026-04-13T10:00:00", "2026-04-15T10:00:00", "2026-04-27T10:00:00",
-        "2026-04-29T10:00:00"}},
+       {},
+       {"2026-03-17T14:00:00Z|2026-03-17T15:00:00Z|Weekly Europe|",
+        "2026-03-30T09:30:00Z|2026-03-30T11:00:00Z|Moved and renamed|Room 9",
+        "2026-04-01T08:00:00Z|2026-04-01T09:00:00Z|Renamed only|"},
+       {"Weekly Europe|2026-03-17T14:00:00Z|2026-03-17T15:00:00Z",
+        "Moved and renamed|2026-03-30T09:30:00Z|2026-03-30T11:00:00Z",
+        "Renamed only|2026-04-01T08:00:00Z|2026-04-01T09:00:00Z"}},
       {"Daily US", "2026-06-10T13:00:00Z", "2026-06-10T13:30:00Z", "FLOATING:2026-06-10T09:00:00",
        "FLOATING:2026-06-10T09:30:00",
        Times({"2026-06-10", "2026-06-13", "2026-06-16", "2026-06-19", "2026-06-22"}, "13:00:00Z"),
        Times({"2026-06-10", "2026-06-13", "2026-06-16", "2026-06-19", "2026-06-22"}, "09:00:00")},
+      // New York is on summer time three weeks before Central Europe: the deleted
+      // occurrence of 16 March is 10:00 in New York, 15:00 here.
+      {"Weekly New York",
+       "2026-03-02T15:00:00Z",
+       "2026-03-02T16:00:00Z",
+       "FLOATING:2026-03-02T10:00:00",
+       "FLOATING:2026-03-02T11:00:00",
+       {"2026-03-02T15:00:00Z", "2026-03-09T14:00:00Z", "2026-03-24T15:00:00Z",
+        "2026-03-30T14:00:00Z", "2026-04-06T14:00:00Z"},
+       {},
+       {"2026-03-24T15:00:00Z|2026-03-24T16:00:00Z|New York moved|"},
+       {"New York moved|2026-03-24T15:00:00Z|2026-03-24T16:00:00Z"}},
       {"Monthly India", "2026-01-30T11:30:00Z", "2026-01-30T12:30:00Z",
        "FLOATING:2026-01-30T17:00:00", "FLOATING:2026-01-30T18:00:00",
        Times({"2026-01-30", "2026-02-27", "2026-03-27", "2026-04-24", "2026-05-29", "2026-06-26",
@@ -160,10 +181,48 @@ const std::vector<Expected>& CalendarFolder() {
 
 // One event as a parser saw it.
 struct Seen {
+  std::string summary;
   std::string start;
   std::string end;
   std::vector<std::string> occurrences;
+  std::vector<std::string> changed;
 };
+
+// The first event of each summary: a series before the events of its changed occurrences.
+std::map<std::string, Seen> BySummary(const std::vector<Seen>& events) {
+  std::map<std::string, Seen> first;
+  for (const Seen& event : events) first.emplace(event.summary, event);
+  return first;
+}
+
+// The events after the first of a one-event file as own10 lists them.
+std::vector<std::string> OwnEvents(const std::vector<Seen>& events) {
+  std::vector<std::string> own;
+  for (size_t i = 1; i < events.size(); ++i)
+    own.push_back(events[i].summary + "|" + events[i].start + "|" + events[i].end);
+  return own;
+}
+
+// Monthly series on the 31st and on the 30th, as Outlook holds them: on the last day
+// of the months that lack the day.
+std::string MonthEndSeriesJson() {
+  return R"({"Subject": "Month end", "Start": "2027-01-31T10:00:00", "End": "2027-01-31T11:00:00",
+      "RecurrencePattern": {"RecurrenceType": 2, "Interval": 1, "DayOfMonth": 31,
+        "PatternStartDate": "2027-01-31", "NoEndDate": false, "Occurrences": 6,
+        "StartTime": "10:00:00", "Duration": 60}},
+    {"Subject": "Thirtieth", "Start": "2027-01-30T10:00:00", "End": "2027-01-30T11:00:00",
+      "RecurrencePattern": {"RecurrenceType": 2, "Interval": 1, "DayOfMonth": 30,
+        "PatternStartDate": "2027-01-30", "NoEndDate": false, "Occurrences": 3,
+        "StartTime": "10:00:00", "Duration": 60}})";
+}
+
+// The occurrences (UTC) of MonthEndSeriesJson()'s series.
+std::vector<std::string> MonthEnds(const std::string& subject) {
+  if (subject == "Thirtieth")
+    return {"2027-01-30T09:00:00Z", "2027-02-28T09:00:00Z", "2027-03-30T08:00:00Z"};
+  return {"2027-01-31T09:00:00Z", "2027-02-28T09:00:00Z", "2027-03-31T08:00:00Z",
+          "2027-04-30T08:00:00Z", "2027-05-31T08:00:00Z", "2027-06-30T08:00:00Z"};
+}
 
 // The days of AllDaySeriesJson().
 std::vector<std::string> AllDaySeriesDays() {
@@ -173,22 +232,28 @@ std::vector<std::string> AllDaySeriesDays() {
 
 class CalWriterIndependentTest : public CalWriterTest {
  protected:
-  // The events ical_dump.py prints, by summary; empty (and python marked missing) when
-  // the interpreter or its modules are not there.
-  std::map<std::string, Seen> PythonReading(const std::string& text, const std::string& fileName) {
-    std::map<std::string, Seen> events;
+  // The events ical_dump.py prints, in file order; empty (and python marked missing)
+  // when the interpreter or its modules are not there.
+  std::vector<Seen> PythonEvents(const std::string& text, const std::string& fileName) {
+    std::vector<Seen> events;
     const std::string output = RunPython("ical_dump.py", text, fileName);
-    Seen* current = nullptr;
     for (size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos;
          start = end + 1) {
       const std::string line = output.substr(start, end - start);
-      if (line.rfind("SUMMARY=", 0) == 0) current = &events[line.substr(8)];
-      if (!current) continue;
-      if (line.rfind("START=", 0) == 0) current->start = line.substr(6);
-      if (line.rfind("END=", 0) == 0) current->end = line.substr(4);
-      if (line.rfind("OCC=", 0) == 0) current->occurrences.push_back(line.substr(4));
+      if (line == "EVENT") events.emplace_back();
+      if (events.empty()) continue;
+      Seen& current = events.back();
+      if (line.rfind("SUMMARY=", 0) == 0) current.summary = line.substr(8);
+      if (line.rfind("START=", 0) == 0) current.start = line.substr(6);
+      if (line.rfind("END=", 0) == 0) current.end = line.substr(4);
+      if (line.rfind("OCC=", 0) == 0) current.occurrences.push_back(line.substr(4));
+      if (line.rfind("CHANGED=", 0) == 0) current.changed.push_back(line.substr(8));
     }
     return events;
+  }
+
+  std::map<std::string, Seen> PythonReading(const std::string& text, const std::string& fileName) {
+    return BySummary(PythonEvents(text, fileName));
   }
 
   // What the script of tests/tools prints for the calendar text; "" (and python marked
@@ -232,6 +297,7 @@ class CalWriterIndependentTest : public CalWriterTest {
         << expected.subject;
     if (format == k20) {
       EXPECT_EQ(found->second.occurrences, expected.occurrences20) << expected.subject;
+      EXPECT_EQ(found->second.changed, expected.changed20) << expected.subject;
     }
   }
 
@@ -253,12 +319,15 @@ TEST_F(CalWriterIndependentTest, PythonReadsEveryEventOfOneICalendarFile) {
 TEST_F(CalWriterIndependentTest, PythonReadsEveryFileOfOneEvent) {
   for (const int format : {k20, k10}) {
     for (const Expected& expected : CalendarFolder()) {
-      const std::map<std::string, Seen> events = PythonReading(
-          ItemFile(expected.subject, format), format == k20 ? "item.ics" : "item.vcs");
+      const std::vector<Seen> events =
+          PythonEvents(ItemFile(expected.subject, format), format == k20 ? "item.ics" : "item.vcs");
       if (m_pythonMissing)
         GTEST_SKIP() << "python3-icalendar or python3-dateutil is missing: no python check";
-      ASSERT_EQ(events.size(), 1u) << expected.subject;
-      ExpectSeen(events, expected, format);
+      ASSERT_FALSE(events.empty()) << expected.subject;
+      EXPECT_EQ(events.front().summary, Escaped(expected.subject));
+      ExpectSeen(BySummary({events.front()}), expected, format);
+      EXPECT_EQ(OwnEvents(events), format == k20 ? std::vector<std::string>{} : expected.own10)
+          << expected.subject;
     }
   }
 }
@@ -270,6 +339,17 @@ TEST_F(CalWriterIndependentTest, PythonLeavesOutTheDeletedAndMovedDaysOfAnAllDay
     GTEST_SKIP() << "python3-icalendar or python3-dateutil is missing: no python check";
   ASSERT_EQ(events.count("Holiday"), 1u);
   EXPECT_EQ(events.at("Holiday").occurrences, AllDaySeriesDays());
+}
+
+TEST_F(CalWriterIndependentTest, PythonFindsTheMonthEndsOutlookShows) {
+  LoadCalendar(MonthEndSeriesJson());
+  for (const char* subject : {"Month end", "Thirtieth"}) {
+    const std::map<std::string, Seen> events = PythonReading(ItemFile(subject, k20), "ends.ics");
+    if (m_pythonMissing)
+      GTEST_SKIP() << "python3-icalendar or python3-dateutil is missing: no python check";
+    ASSERT_EQ(events.count(subject), 1u);
+    EXPECT_EQ(events.at(subject).occurrences, MonthEnds(subject)) << subject;
+  }
 }
 
 TEST_F(CalWriterIndependentTest, VobjectReadsEveryCategoryOfTheList) {
@@ -288,15 +368,10 @@ TEST_F(CalWriterIndependentTest, TheDeliberateDifferencesFromRfc5545) {
   EXPECT_EQ(text.substr(text.size() - 15), "\r\nEND:VCALENDAR");
   // 2. No folding.
   EXPECT_GT(LineStarting(text, "UID:").size(), 75u);
-  // 5. Quotes of names become apostrophes.
+  // 4. Quotes of names become apostrophes.
   EXPECT_EQ(LineStarting(text, "ORGANIZER"), "ORGANIZER;CN=\"The 'Boss'\":MAILTO:boss@example.com");
-  // 3: an all-day series.
+  // 3. A charset other than UTF-8 is named.
   LoadCalendar(AllDaySeriesJson());
-  const std::string series = ItemFile("Holiday", k20);
-  EXPECT_EQ(EventLine(series, "DTSTART"), "DTSTART;VALUE=DATE;TZID=\"(GMT+01:00)\":20260706");
-  EXPECT_EQ(EventLine(series, "EXDATE"), "EXDATE;VALUE=DATE:20260713,20260720");
-  EXPECT_EQ(EventLine(series, "RDATE"), "RDATE;VALUE=DATE:20260722");
-  // 4. A charset other than UTF-8 is named.
   UseEncoding("Western European (Windows)");
   EXPECT_EQ(LineStarting(ItemFile("Holiday", k20), "SUMMARY"),
             "SUMMARY;CHARSET=windows-1252:Holiday");
@@ -349,8 +424,40 @@ class LibicalReading {
     return "FLOATING:" + WallText(time);
   }
 
-  // The recurrence set of the event within a year of its start, in the same form.
-  std::vector<std::string> Occurrences(icalcomponent* event) const {
+  // The calendar's VEVENTs in order (libical walks a component's children with one
+  // cursor: no walk may run inside another).
+  std::vector<icalcomponent*> EventComponents() const {
+    std::vector<icalcomponent*> events;
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar_, ICAL_VEVENT_COMPONENT);
+         event; event = icalcomponent_get_next_component(calendar_, ICAL_VEVENT_COMPONENT))
+      events.push_back(event);
+    return events;
+  }
+
+  // The overrides of the series' UID, by the time their RECURRENCE-ID names.
+  std::map<std::string, icalcomponent*> Overrides(icalcomponent* series) const {
+    std::map<std::string, icalcomponent*> overrides;
+    const std::string uid = icalcomponent_get_uid(series) ? icalcomponent_get_uid(series) : "";
+    for (icalcomponent* event : EventComponents()) {
+      icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
+      if (id && !uid.empty() && icalcomponent_get_uid(event) == uid)
+        overrides[Text(icalproperty_get_recurrenceid(id), ZoneOf(id))] = event;
+    }
+    return overrides;
+  }
+
+  std::string TimeOf(icalcomponent* event, icalproperty_kind kind) const {
+    icalproperty* property = icalcomponent_get_first_property(event, kind);
+    if (!property) return "";
+    return Text(kind == ICAL_DTSTART_PROPERTY ? icalproperty_get_dtstart(property)
+                                              : icalproperty_get_dtend(property),
+                ZoneOf(property));
+  }
+
+  // The recurrence set of the event within a year of its start, in the same form, each
+  // override in place of the occurrence it names (in changed as ical_dump.py prints it).
+  std::vector<std::string> Occurrences(icalcomponent* event,
+                                       std::vector<std::string>& changed) const {
     std::vector<std::string> set;
     icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
     if (!rrule) return set;
@@ -361,13 +468,24 @@ class LibicalReading {
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
       excluded.push_back(Text(icalproperty_get_exdate(p), ZoneOf(p)));
+    const std::map<std::string, icalcomponent*> overrides = Overrides(event);
     icalrecur_iterator* it = icalrecur_iterator_new(icalproperty_get_rrule(rrule), start);
     for (icaltimetype next = icalrecur_iterator_next(it); !icaltime_is_null_time(next);
          next = icalrecur_iterator_next(it)) {
       if (icaltime_compare(next, icaltime_add(start, icaldurationtype_from_int(365 * 86400))) >= 0)
         break;
       const std::string text = Text(next, zone);
-      if (std::find(excluded.begin(), excluded.end(), text) == excluded.end()) set.push_back(text);
+      if (std::find(excluded.begin(), excluded.end(), text) != excluded.end()) continue;
+      const auto override = overrides.find(text);
+      if (override == overrides.end()) {
+        set.push_back(text);
+        continue;
+      }
+      icalcomponent* own = override->second;
+      set.push_back(TimeOf(own, ICAL_DTSTART_PROPERTY));
+      const char* location = icalcomponent_get_location(own);
+      changed.push_back(set.back() + "|" + TimeOf(own, ICAL_DTEND_PROPERTY) + "|" +
+                        icalcomponent_get_summary(own) + "|" + (location ? location : ""));
     }
     icalrecur_iterator_free(it);
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
@@ -377,16 +495,16 @@ class LibicalReading {
     return set;
   }
 
-  std::map<std::string, Seen> Events() const {
-    std::map<std::string, Seen> events;
-    for (icalcomponent* event = icalcomponent_get_first_component(calendar_, ICAL_VEVENT_COMPONENT);
-         event; event = icalcomponent_get_next_component(calendar_, ICAL_VEVENT_COMPONENT)) {
-      Seen& seen = events[icalcomponent_get_summary(event) ? icalcomponent_get_summary(event) : ""];
-      icalproperty* dtstart = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
-      icalproperty* dtend = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY);
-      if (dtstart) seen.start = Text(icalproperty_get_dtstart(dtstart), ZoneOf(dtstart));
-      if (dtend) seen.end = Text(icalproperty_get_dtend(dtend), ZoneOf(dtend));
-      seen.occurrences = Occurrences(event);
+  // Every event but the overrides, in order.
+  std::vector<Seen> Events() const {
+    std::vector<Seen> events;
+    for (icalcomponent* event : EventComponents()) {
+      if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) continue;
+      Seen& seen = events.emplace_back();
+      seen.summary = icalcomponent_get_summary(event) ? icalcomponent_get_summary(event) : "";
+      seen.start = TimeOf(event, ICAL_DTSTART_PROPERTY);
+      seen.end = TimeOf(event, ICAL_DTEND_PROPERTY);
+      seen.occurrences = Occurrences(event, seen.changed);
     }
     return events;
   }
@@ -406,30 +524,45 @@ TEST_F(CalWriterIndependentTest, LibicalLeavesOutTheDeletedAndMovedDaysOfAnAllDa
   const std::string text = ItemFile("Holiday", k20);
   const LibicalReading reading(icalparser_parse_string(text.c_str()));
   ASSERT_NE(reading.Calendar(), nullptr) << icalerror_strerror(icalerrno);
-  const std::map<std::string, Seen> events = reading.Events();
+  const std::map<std::string, Seen> events = BySummary(reading.Events());
   ASSERT_EQ(events.count("Holiday"), 1u);
   EXPECT_EQ(events.at("Holiday").occurrences, AllDaySeriesDays());
+}
+
+TEST_F(CalWriterIndependentTest, LibicalFindsTheMonthEndsOutlookShows) {
+  LoadCalendar(MonthEndSeriesJson());
+  for (const char* subject : {"Month end", "Thirtieth"}) {
+    const std::string text = ItemFile(subject, k20);
+    const LibicalReading reading(icalparser_parse_string(text.c_str()));
+    ASSERT_NE(reading.Calendar(), nullptr) << icalerror_strerror(icalerrno);
+    const std::map<std::string, Seen> events = BySummary(reading.Events());
+    ASSERT_EQ(events.count(subject), 1u);
+    EXPECT_EQ(events.at(subject).occurrences, MonthEnds(subject)) << subject;
+  }
 }
 
 TEST_F(CalWriterIndependentTest, LibicalReadsEveryICalendarEvent) {
   const std::string text = OneFile(Subjects(kCalendar), k20);
   const LibicalReading reading(icalparser_parse_string(text.c_str()));
   ASSERT_NE(reading.Calendar(), nullptr) << icalerror_strerror(icalerrno);
-  const std::map<std::string, Seen> events = reading.Events();
-  EXPECT_EQ(events.size(), CalendarFolder().size());
+  const std::vector<Seen> seen = reading.Events();
+  EXPECT_EQ(seen.size(), CalendarFolder().size());
+  const std::map<std::string, Seen> events = BySummary(seen);
   for (const Expected& expected : CalendarFolder()) {
     const auto found = events.find(expected.subject);
     ASSERT_NE(found, events.end()) << expected.subject;
     EXPECT_EQ(found->second.start, expected.start20) << expected.subject;
     EXPECT_EQ(found->second.end, expected.end20) << expected.subject;
     EXPECT_EQ(found->second.occurrences, expected.occurrences20) << expected.subject;
+    EXPECT_EQ(found->second.changed, expected.changed20) << expected.subject;
   }
 }
 
 // Where libical's vCalendar 1.0 converter reads these files otherwise than this system
 // does (its own reader included), asserted so that a change on either side shows:
-// a backslash is taken as an escape; EXDATE and RDATE lists are not carried over; and
-// "5+", which stands for Outlook's last occurrence here, is read as the fifth one.
+// a backslash is taken as an escape; EXDATE lists are not carried over (so the sets of
+// series with deleted or changed occurrences are not compared); and "5+", which stands
+// for Outlook's last occurrence here, is read as the fifth one.
 TEST_F(CalWriterIndependentTest, LibicalConvertsEveryVCalendarEvent) {
   const std::vector<std::string> fifthFridays =
       Times({"2026-01-30", "2026-05-29", "2026-07-31", "2026-10-30", "2027-01-29"}, "17:00:00");
@@ -441,17 +574,18 @@ TEST_F(CalWriterIndependentTest, LibicalConvertsEveryVCalendarEvent) {
     const LibicalReading reading(icalvcal_convert(object));
     cleanVObject(object);
     ASSERT_NE(reading.Calendar(), nullptr) << subject;
-    const std::map<std::string, Seen> events = reading.Events();
-    ASSERT_EQ(events.size(), 1u) << subject;
-    const Seen& seen = events.begin()->second;
+    const std::vector<Seen> events = reading.Events();
+    ASSERT_FALSE(events.empty()) << subject;
+    const Seen& seen = events.front();
     if (subject.find('\\') == std::string::npos) {
-      EXPECT_EQ(events.begin()->first, subject);
+      EXPECT_EQ(seen.summary, subject);
     }
     EXPECT_EQ(seen.start, expected.start10) << subject;
     EXPECT_EQ(seen.end, expected.end10) << subject;
+    EXPECT_EQ(OwnEvents(events), expected.own10) << subject;
     if (subject == "Monthly India") {
       EXPECT_EQ(Stripped(seen.occurrences), fifthFridays);
-    } else if (subject != "Weekly Europe") {
+    } else if (expected.own10.empty()) {
       EXPECT_EQ(Stripped(seen.occurrences), expected.occurrences10) << subject;
     }
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "CalWriterFixture.h"
 #include "calendar/RecurrenceRuleText.h"
@@ -62,6 +63,29 @@ TEST_F(CalWriterRuleTest, TheLastInstanceIsMinusOneInICalendarAndFivePlusInVCale
   rule.monthOfYear = 10;
   EXPECT_EQ(VCal(rule), "YM1 10 #0 MP1 5+ FR");
   EXPECT_EQ(ICal(rule), "FREQ=YEARLY;INTERVAL=1;BYDAY=FR;BYMONTH=10;BYSETPOS=-1");
+}
+
+TEST_F(CalWriterRuleTest, ADayThatShorterMonthsLackIsTheLastOfTheDaysFromThe28th) {
+  RecurrenceRule rule = Rule(Outlook::olRecursMonthly, 2, 0, false, 5);
+  const std::pair<long, const char*> monthly[] = {
+      {28, "FREQ=MONTHLY;COUNT=5;INTERVAL=2;BYMONTHDAY=28"},
+      {29, "FREQ=MONTHLY;COUNT=5;INTERVAL=2;BYMONTHDAY=28,29;BYSETPOS=-1"},
+      {30, "FREQ=MONTHLY;COUNT=5;INTERVAL=2;BYMONTHDAY=28,29,30;BYSETPOS=-1"},
+      {31, "FREQ=MONTHLY;COUNT=5;INTERVAL=2;BYMONTHDAY=28,29,30,31;BYSETPOS=-1"}};
+  for (const auto& [day, text] : monthly) {
+    rule.dayOfMonth = day;
+    EXPECT_EQ(ICal(rule), text);
+  }
+  // A yearly day is short only on 29 February.
+  rule = Rule(Outlook::olRecursYearly, 12, 0);
+  rule.dayOfMonth = 29;
+  rule.monthOfYear = 2;
+  EXPECT_EQ(ICal(rule), "FREQ=YEARLY;INTERVAL=1;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1");
+  rule.monthOfYear = 3;
+  EXPECT_EQ(ICal(rule), "FREQ=YEARLY;INTERVAL=1;BYMONTHDAY=29;BYMONTH=3");
+  rule.dayOfMonth = 31;
+  rule.monthOfYear = 12;
+  EXPECT_EQ(ICal(rule), "FREQ=YEARLY;INTERVAL=1;BYMONTHDAY=31;BYMONTH=12");
 }
 
 TEST_F(CalWriterRuleTest, AnUnknownTypeKeepsOnlyTheEndOrTheWeekStart) {

@@ -132,12 +132,15 @@ TEST_F(CalWriterZoneTest, AQuoteInAZoneNameBecomesAnApostropheInBothPlaces) {
 TEST_F(CalWriterZoneTest, OneVCalendarFileWritesEverySeriesInTheSystemZonesLocalTime) {
   const std::string text = OneFile({"Daily US", "Weekly Europe", "Timed single"}, k10);
   EXPECT_EQ(LinesStarting(text, "TZ:"), std::vector<std::string>{"TZ:+01:00"});
+  // Summer time of the one year the events fall in.
   EXPECT_EQ(LinesStarting(text, "DAYLIGHT:"),
-            std::vector<std::string>{"DAYLIGHT:TRUE;+02:00;19800330T020000;19801026T030000;;"});
-  // 09:00 in New York is 15:00 in Central Europe; the single event stays in UTC.
+            std::vector<std::string>{"DAYLIGHT:TRUE;+02:00;20260329T020000;20261025T030000;;"});
+  // 09:00 in New York is 15:00 in Central Europe; the single event and the changed
+  // occurrences, events of their own, stay in UTC.
   EXPECT_EQ(EventLines(text, "DTSTART"),
             (std::vector<std::string>{"DTSTART:20260610T150000", "DTSTART:20260302T100000",
-                                      "DTSTART:20260504T080000Z"}));
+                                      "DTSTART:20260317T140000Z", "DTSTART:20260330T093000Z",
+                                      "DTSTART:20260401T080000Z", "DTSTART:20260504T080000Z"}));
 }
 
 TEST_F(CalWriterZoneTest, OneVCalendarFileWithoutTheSystemZoneIsAllUtc) {
@@ -146,6 +149,52 @@ TEST_F(CalWriterZoneTest, OneVCalendarFileWithoutTheSystemZoneIsAllUtc) {
   EXPECT_EQ(LinesStarting(text, "TZ:").size(), 0u);
   for (const std::string& line : EventLines(text, "DTSTART")) EXPECT_EQ(line.back(), 'Z') << line;
   EXPECT_NE(Log().Text().find("Cant get System Timezone Information"), std::string::npos);
+}
+
+TEST_F(CalWriterZoneTest, ADaylightLineIsThePeriodOfSummerTimeOfEachYear) {
+  std::string text;
+  AppendTzLines(zonetest::UsEastern(), {2026, 2027}, text);
+  EXPECT_EQ(text,
+            "TZ:-05:00\r\n"
+            "DAYLIGHT:TRUE;-04:00;20260308T020000;20261101T020000;;\r\n"
+            "DAYLIGHT:TRUE;-04:00;20270314T020000;20271107T020000;;\r\n");
+  // South of the equator a period ends in the next year; the one of the year before
+  // reaches into the first year.
+  text.clear();
+  AppendTzLines(zonetest::SydneyLike(), {2026}, text);
+  EXPECT_EQ(text,
+            "TZ:+10:00\r\n"
+            "DAYLIGHT:TRUE;+11:00;20251005T020000;20260405T030000;;\r\n"
+            "DAYLIGHT:TRUE;+11:00;20261004T020000;20270404T030000;;\r\n");
+  text.clear();
+  AppendTzLines(zonetest::IndiaLike(), {2026}, text);
+  EXPECT_EQ(text, "TZ:+05:30\r\nDAYLIGHT:FALSE\r\n");
+}
+
+TEST_F(CalWriterZoneTest, AVCalendarFileNamesTheYearsItsEventsFallIn) {
+  // A series over the turn of the year; one without end reaches ten years past today's
+  // (the fixture's clock says 2026).
+  LoadCalendar(
+      R"({"Subject": "Turn", "Start": "2026-12-21T10:00:00", "End": "2026-12-21T11:00:00",
+      "RecurrencePattern": {"RecurrenceType": 1, "Interval": 1, "DayOfWeekMask": 2,
+        "PatternStartDate": "2026-12-21", "PatternEndDate": "2027-01-04", "NoEndDate": false,
+        "Occurrences": 3, "StartTime": "10:00:00", "Duration": 60}},)" +
+      ZonedSeries("Open", kUsZoneBlob, "New York"));
+  const auto years = [](const std::string& text) {
+    std::vector<std::string> found;
+    for (const std::string& line : LinesStarting(text, "DAYLIGHT:"))
+      found.push_back(line.substr(21, 4));
+    return found;
+  };
+  EXPECT_EQ(years(ItemFile("Turn", k10)), (std::vector<std::string>{"2026", "2027"}));
+  const std::vector<std::string> open = years(ItemFile("Open", k10));
+  ASSERT_EQ(open.size(), 11u);
+  EXPECT_EQ(open.front(), "2026");
+  EXPECT_EQ(open.back(), "2036");
+  // One file: the years of all its events, once each, before the first event.
+  const std::string text = OneFile({"Turn", "Open"}, k10);
+  EXPECT_EQ(years(text).size(), 11u);
+  EXPECT_LT(text.find("DAYLIGHT:"), text.find("BEGIN:VEVENT"));
 }
 
 TEST_F(CalWriterZoneTest, PerItemVCalendarFilesKeepTheSeriesOwnZone) {

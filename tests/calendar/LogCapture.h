@@ -28,7 +28,12 @@ class LogCapture {
     start_ = Whole().size();
   }
 
-  std::string Text() const { return Whole().substr(start_); }
+  // The log trims itself as it grows: a file shorter than at the start was cut while the
+  // test ran, and all of it is the test's.
+  std::string Text() const {
+    const std::string whole = Whole();
+    return whole.size() >= start_ ? whole.substr(start_) : whole;
+  }
 
  private:
   static std::string Whole() {

@@ -152,8 +152,11 @@ TEST_F(ZoneConversionTest, EuropeanWallClockToUtc) {
                                    {Dt(2026, 1, 15, 15), Dt(2026, 1, 15, 14)},
                                    {Dt(2026, 7, 1, 12), Dt(2026, 7, 1, 10)},
                                    {Dt(2026, 3, 29, 1, 59, 59), Dt(2026, 3, 29, 0, 59, 59)},
-                                   {Dt(2026, 3, 29, 2), Dt(2026, 3, 29, 0)},          // at daylight
-                                   {Dt(2026, 3, 29, 2, 30), Dt(2026, 3, 29, 0, 30)},  // skipped
+                                   // Skipped: read with the offset before the gap.
+                                   {Dt(2026, 3, 29, 2), Dt(2026, 3, 29, 1)},
+                                   {Dt(2026, 3, 29, 2, 30), Dt(2026, 3, 29, 1, 30)},
+                                   {Dt(2026, 3, 29, 2, 59, 59), Dt(2026, 3, 29, 1, 59, 59)},
+                                   {Dt(2026, 3, 29, 3), Dt(2026, 3, 29, 1)},  // at daylight
                                    {Dt(2026, 10, 25, 2, 30), Dt(2026, 10, 25, 0, 30)},  // repeated
                                    {Dt(2026, 10, 25, 3), Dt(2026, 10, 25, 2)},  // at standard
                                    {Dt(2027, 10, 31, 2, 59), Dt(2027, 10, 31, 0, 59)},
@@ -174,7 +177,7 @@ TEST_F(ZoneConversionTest, EuropeanUtcToWallClock) {
 TEST_F(ZoneConversionTest, UsWallClockToUtcAndBack) {
   ExpectToUtc(UsEastern(), {
                                {Dt(2026, 3, 8, 1, 59), Dt(2026, 3, 8, 6, 59)},
-                               {Dt(2026, 3, 8, 2, 30), Dt(2026, 3, 8, 6, 30)},
+                               {Dt(2026, 3, 8, 2, 30), Dt(2026, 3, 8, 7, 30)},  // skipped
                                {Dt(2026, 11, 1, 1, 30), Dt(2026, 11, 1, 5, 30)},
                                {Dt(2026, 11, 1, 2), Dt(2026, 11, 1, 7)},
                                {Dt(2026, 12, 31, 22), Dt(2027, 1, 1, 3)},
@@ -194,7 +197,7 @@ TEST_F(ZoneConversionTest, SouthernZoneHasDaylightAcrossTheNewYear) {
                                 {Dt(2026, 4, 5, 2, 30), Dt(2026, 4, 4, 15, 30)},  // repeated
                                 {Dt(2026, 4, 5, 3), Dt(2026, 4, 4, 17)},
                                 {Dt(2026, 10, 4, 1, 59, 59), Dt(2026, 10, 3, 15, 59, 59)},
-                                {Dt(2026, 10, 4, 2), Dt(2026, 10, 3, 15)},
+                                {Dt(2026, 10, 4, 2), Dt(2026, 10, 3, 16)},  // skipped
                             });
   ExpectFromUtc(SydneyLike(), {
                                   {Dt(2026, 4, 4, 15, 59, 59), Dt(2026, 4, 5, 2, 59, 59)},
@@ -235,7 +238,8 @@ TEST_F(ZoneConversionTest, WeekZeroRulesKeepDaylightTime) {
   // Daylight from the first Sunday of March (1 March 2026) to the first of October (4th).
   const TimezoneStruct zone = Zone(-60, 0, -60, Rule(10, 0, 0, 3), Rule(3, 0, 0, 2));
   ExpectToUtc(zone, {{Dt(2026, 7, 1, 12), Dt(2026, 7, 1, 10)},
-                     {Dt(2026, 3, 1, 2), Dt(2026, 3, 1, 0)},
+                     {Dt(2026, 3, 1, 2), Dt(2026, 3, 1, 1)},  // skipped
+                     {Dt(2026, 3, 1, 3), Dt(2026, 3, 1, 1)},
                      {Dt(2026, 2, 28, 12), Dt(2026, 2, 28, 11)},
                      {Dt(2026, 10, 4, 3), Dt(2026, 10, 4, 2)}});
   ExpectFromUtc(zone, {{Dt(2026, 7, 1, 10), Dt(2026, 7, 1, 12)}});

@@ -1,6 +1,7 @@
 // The contact export run: what it counts, which files it writes under which names,
 // its filter, and how it survives files that cannot be written.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -258,6 +259,94 @@ TEST_F(ContactExportRunNamingTest, AFolderWithoutRoomForANameFailsItsContacts) {
   EXPECT_NE(Log().Lines().find("FitExportFilePath"), std::string::npos) << Log().Lines();
 }
 
+TEST_F(ContactExportRunNamingTest, NamesThatDifferOnlyInTheCaseOfAnyLetterAreOneFile) {
+  // NTFS folds "É" and "é" as it folds "E" and "e": the second contact must not take
+  // the first one's file, with or without overwrite.
+  LoadContacts(Contact("Émile", R"("LastName": "One")") + "," +
+               Contact("émile", R"("LastName": "Two")") + "," +
+               Contact("ÉMILE", R"("LastName": "Three")"));
+  ContactExportChoices choices = ExportChoices();
+  choices.overwrite = true;
+  Export(choices);
+  ExpectCounts(3, 0, 0);
+  EXPECT_EQ(OutFiles(), (std::vector<std::string>{"ÉMILE(2).vcf", "Émile.vcf", "émile(1).vcf"}));
+  EXPECT_NE(Out().read("Émile.vcf").find("One"), std::string::npos);
+  EXPECT_NE(Out().read("émile(1).vcf").find("Two"), std::string::npos);
+  EXPECT_NE(Out().read("ÉMILE(2).vcf").find("Three"), std::string::npos);
+}
+
+TEST_F(ContactExportRunNamingTest, AContactWithoutANameGetsANeutralFileName) {
+  LoadContacts(ContactJson(R"("FileAs": "  ", "Email1Address": "a@example.com")"));
+  Export(ExportChoices());
+  ExpectCounts(1, 0, 0);
+  EXPECT_EQ(OutFiles(), (std::vector<std::string>{"_.vcf"}));
+  EXPECT_NE(Out().read("_.vcf").find("a@example.com"), std::string::npos);
+}
+
+// --- Links in the export folder -------------------------------------------------------------
+
+class ContactExportRunLinkTest : public ContactExportRunTest {
+ protected:
+  // A link in the export folder to a file outside it; the file exists unless dangling.
+  void LinkOut(const std::string& name, const std::string& target, bool dangling = false) {
+    if (!dangling) elsewhere_.write(target, "theirs");
+    ASSERT_EQ(symlink(elsewhere_.linuxPath(target).c_str(), Out().linuxPath(name).c_str()), 0);
+  }
+  bool IsLink(const std::string& name) const {
+    return std::filesystem::is_symlink(Out().linuxPath(name));
+  }
+  void ExpectOutsideUntouched() const {
+    EXPECT_EQ(elsewhere_.read("target.vcf"), "theirs");
+    EXPECT_FALSE(elsewhere_.exists("made.vcf"));
+  }
+
+  TempDir elsewhere_;
+};
+
+TEST_F(ContactExportRunLinkTest, WithoutOverwriteALinkIsATakenName) {
+  LinkOut("X.vcf", "target.vcf");
+  LinkOut("Y.vcf", "made.vcf", true);
+  LoadContacts(Contact("X") + "," + Contact("Y"));
+  Export(ExportChoices());
+  ExpectCounts(2, 0, 0);
+  EXPECT_EQ(OutFiles(), (std::vector<std::string>{"X(1).vcf", "X.vcf", "Y(1).vcf", "Y.vcf"}));
+  EXPECT_TRUE(IsLink("X.vcf"));
+  EXPECT_TRUE(IsLink("Y.vcf"));
+  EXPECT_EQ(Out().read("Y(1).vcf").find("BEGIN:VCARD"), 0u);
+  ExpectOutsideUntouched();
+}
+
+TEST_F(ContactExportRunLinkTest, OverwriteReplacesTheLinkInsteadOfWritingThroughIt) {
+  LinkOut("X.vcf", "target.vcf");
+  LinkOut("Y.vcf", "made.vcf", true);
+  LoadContacts(Contact("X") + "," + Contact("Y"));
+  ContactExportChoices choices = ExportChoices();
+  choices.overwrite = true;
+  Export(choices);
+  ExpectCounts(2, 0, 0);
+  EXPECT_EQ(OutFiles(), (std::vector<std::string>{"X.vcf", "Y.vcf"}));
+  EXPECT_FALSE(IsLink("X.vcf"));
+  EXPECT_FALSE(IsLink("Y.vcf"));
+  EXPECT_NE(Out().read("X.vcf").find("FN;CHARSET=UTF-8:X\r\n"), std::string::npos);
+  EXPECT_NE(Out().read("Y.vcf").find("FN;CHARSET=UTF-8:Y\r\n"), std::string::npos);
+  ExpectOutsideUntouched();
+  EXPECT_EQ(exporter_.WrittenFiles().size(), 2u);
+}
+
+TEST_F(ContactExportRunLinkTest, TheOneFileReplacesALinkOfItsName) {
+  LinkOut("Contacts.vcf", "target.vcf");
+  LoadContacts(Contact("Ann") + "," + Contact("Bob"));
+  ContactExportChoices choices = ExportChoices();
+  choices.oneFile = true;
+  choices.overwrite = true;
+  Export(choices);
+  ExpectCounts(2, 0, 0);
+  EXPECT_EQ(OutFiles(), (std::vector<std::string>{"Contacts.vcf"}));
+  EXPECT_FALSE(IsLink("Contacts.vcf"));
+  EXPECT_EQ(Occurrences(Out().read("Contacts.vcf"), "BEGIN:VCARD\r\n"), 2u);
+  ExpectOutsideUntouched();
+}
+
 // --- One file -------------------------------------------------------------------------------
 
 using ContactExportRunOneFileTest = ContactExportRunTest;
@@ -321,6 +410,21 @@ TEST_F(ContactExportRunOneFileTest, ShortWriteOfOneOfManyFilesRemovesThatFile) {
   EXPECT_EQ(OutFiles(), (std::vector<std::string>{"Ann.vcf", "Cid.vcf"}));
   EXPECT_EQ(exporter_.WrittenFiles().count(Out().windowsPath("Bob.vcf")), 0u);
   EXPECT_EQ(exporter_.WrittenFiles().size(), 2u);
+}
+
+TEST_F(ContactExportRunOneFileTest, AFolderInTheWayOfTheOneFileFailsEveryContactAndLeavesNothing) {
+  // With overwrite the name is taken for a file's; the folder refuses to be replaced.
+  std::filesystem::create_directory(Out().linuxPath("Contacts.vcf"));
+  LoadContacts(Contact("Ann") + "," + Contact("Bob"));
+  ContactExportChoices choices = ExportChoices();
+  choices.oneFile = true;
+  choices.overwrite = true;
+  Export(choices);
+  ExpectCounts(0, 2, 0);
+  EXPECT_EQ(OutFiles(), (std::vector<std::string>{"Contacts.vcf"}));
+  EXPECT_TRUE(std::filesystem::is_empty(Out().linuxPath("Contacts.vcf")));
+  EXPECT_TRUE(exporter_.WrittenFiles().empty());
+  EXPECT_NE(Log().Lines().find("VCardFileSink::Close"), std::string::npos) << Log().Lines();
 }
 
 // --- Filter ---------------------------------------------------------------------------------

@@ -1,10 +1,13 @@
 // The contact import run: which files it reads, how it counts, the duplicate search
 // with its three conflict modes, the filter, cancel and pictures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "ContactRunFixture.h"
+#include "atl/Base64.h"
 #include "contacts/CvCardImport.h"
 #include "resource.h"
 #include "store/Attachment.h"
@@ -26,6 +29,16 @@ std::string Card(const std::string& first, const std::string& last, const std::s
 constexpr const char* kJpegBase64 =
     "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAP////////////////////////////////////////////////////////////"
     "//////////////////////////2Q==";
+
+std::string Base64(const std::string& bytes) {
+  const int size = static_cast<int>(bytes.size());
+  int length = Base64EncodeGetRequiredLength(size, ATL_BASE64_FLAG_NOCRLF);
+  std::string text(static_cast<std::size_t>(length), '\0');
+  Base64Encode(reinterpret_cast<const BYTE*>(bytes.data()), size, text.data(), &length,
+               ATL_BASE64_FLAG_NOCRLF);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
 
 // Saves each card as the run does and presses the progress dialog's Cancel after the
 // card given.
@@ -134,6 +147,25 @@ TEST_F(ContactImportRunFilesTest, CardsCutOffBeforeTheirEndFailAndAreLogged) {
   EXPECT_NE(log.find("cut.vcf"), std::string::npos) << log;
 }
 
+TEST_F(ContactImportRunFilesTest, AnUnknownCharsetIsLoggedOnceForEachFileOfTheRun) {
+  // Counting the cards reads the files too; that reading tells nothing.
+  for (const char* name : {"one", "two"}) {
+    File(std::string(name) + ".vcf", Card("Ann", name, "NOTE;CHARSET=x-mac-thai:a\r\n") +
+                                         Card("Bo", name, "NOTE;CHARSET=X-Mac-Thai:b\r\n"));
+  }
+  Import(Files().windows());
+  ExpectCounts(4, 0, 0);
+  EXPECT_EQ(TargetText("Bo two", "Body"), "b");
+  const std::string log = Log().Lines();
+  std::vector<std::string> files;
+  const std::string message = "is not in the encodings list";
+  for (std::size_t at = log.find(message); at != std::string::npos; at = log.find(message, at + 1))
+    files.push_back(log.substr(log.rfind("file(", at), at - log.rfind("file(", at)));
+  ASSERT_EQ(files.size(), 2u) << log;
+  EXPECT_NE(files[0].find("one.vcf"), std::string::npos) << log;
+  EXPECT_NE(files[1].find("two.vcf"), std::string::npos) << log;
+}
+
 TEST_F(ContactImportRunFilesTest, NoFilesTellsTheUserAndEndsWithoutFinish) {
   EXPECT_EQ(importer_->Run(ImportChoices(Files().windows()), nullptr), 1);
   const auto boxes = testkit::MessageBoxes();
@@ -158,6 +190,55 @@ TEST_F(ContactImportRunFilesTest, UnreadableFileAsksWhetherToGoOn) {
   EXPECT_NE(testkit::MessageBoxes()[0].text.find("cannot be opened"), std::string::npos);
   EXPECT_EQ(testkit::MessageBoxes()[0].type, static_cast<UINT>(MB_OKCANCEL | MB_ICONEXCLAMATION));
   testkit::SetMessageBoxHandler(nullptr);
+}
+
+TEST_F(ContactImportRunFilesTest, ADeviceAPipeAndAFileWhoseReadFailsAreNamedAndSkipped) {
+  ASSERT_EQ(mkfifo(Files().linuxPath("pipe.vcf").c_str(), 0600), 0);
+  const std::string pipe = Files().windowsPath("pipe.vcf");
+  const std::string device = "Z:\\dev\\null";
+  const std::string broken = File("broken.vcf", Card("Bad", "Read"));
+  const std::string kept = File("kept.vcf", Card("Ann", "Lee", "TEL;TYPE=WORK:+49 30 1234\r\n"));
+  // The pipe's box comes first; the read of the file after it then fails.
+  bool armed = false;
+  testkit::SetMessageBoxHandler([&armed](const testkit::MessageBoxRecord&) {
+    if (!std::exchange(armed, true))
+      testkit::FailCall("ReadFile", 1, HRESULT_FROM_WIN32(ERROR_READ_FAULT));
+    return IDOK;
+  });
+  Import("\"" + pipe + "\" \"" + broken + "\" \"" + device + "\" \"" + kept + "\"");
+  testkit::SetMessageBoxHandler(nullptr);
+  EXPECT_EQ(importer_->Counts().cards, 2);
+  ExpectCounts(1, 1, 0);  // the card of the file whose read failed was counted: it failed
+  const auto boxes = testkit::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].text.rfind(pipe + "\ncannot be opened.", 0), 0u) << boxes[0].text;
+  EXPECT_EQ(boxes[1].text.rfind(broken + "\ncannot be opened.", 0), 0u) << boxes[1].text;
+  EXPECT_EQ(boxes[2].text.rfind(device + "\ncannot be opened.", 0), 0u) << boxes[2].text;
+  EXPECT_EQ(ItemCount("Target"), 1u);
+  EXPECT_EQ(TargetText("Ann Lee", "BusinessTelephoneNumber"), "+49 30 1234");
+  EXPECT_EQ(TargetText("Bad Read", "LastName"), "<missing>");
+  EXPECT_NE(Log().Lines().find("pipe.vcf) is not a disk file"), std::string::npos);
+}
+
+TEST_F(ContactImportRunFilesTest, AFileThatRunsOutOfMemoryIsNamedAndTheRunGoesOn) {
+  const std::string first = File("a.vcf", Card("Ann", "Lee"));
+  const std::string second = File("b.vcf", Card("Bob", "Stone"));
+  testkit::SetMessageBoxAnswer(IDOK);
+  // Counting reads both files; the import's read of the first has no memory.
+  testkit::ExhaustMemoryOnCall("ReadFile", 3);
+  Import("\"" + first + "\" \"" + second + "\"");
+  testkit::SetMessageBoxAnswer(0);
+  // Ann's card was counted and never read again: it failed.
+  EXPECT_EQ(importer_->Counts().cards, 2);
+  ExpectCounts(1, 1, 0);
+  EXPECT_NE(testkit::FindItem("Personal Folders/Target", "Bob Stone"), nullptr);
+  EXPECT_EQ(testkit::FindItem("Personal Folders/Target", "Ann Lee"), nullptr);
+  ASSERT_EQ(testkit::MessageBoxes().size(), 1u);
+  EXPECT_EQ(testkit::MessageBoxes()[0].text.rfind(first, 0), 0u);
+  EXPECT_NE(testkit::MessageBoxes()[0].text.find("cannot be opened"), std::string::npos);
+  EXPECT_NE(Log().Lines().find("File(" + first + ") needs more memory than there is"),
+            std::string::npos)
+      << Log().Lines();
 }
 
 TEST_F(ContactImportRunFilesTest, CancelOnAnUnreadableFileStopsTheRun) {
@@ -403,6 +484,32 @@ TEST_F(ContactImportRunPictureTest, PictureIsAddedFromOutlook2003On) {
   EXPECT_TRUE(std::filesystem::is_empty(folder));
   EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_all);
+}
+
+TEST_F(ContactImportRunPictureTest, APictureBeyondTheLimitIsDroppedAndTheCardNamedInAWarning) {
+  // A JPEG of 16 MiB and one byte, in the 76-character lines of a 2.1 export.
+  std::string picture(CvCardImport::kMaxPictureBytes + 1, '\0');
+  picture.replace(0, 4, "\xFF\xD8\xFF\xE0");
+  const std::string text = Base64(picture);
+  std::string lines;
+  for (std::size_t at = 0; at < text.size(); at += 76) lines += "\r\n " + text.substr(at, 76);
+  testkit::SetOutlookVersion(11);
+  importer_->SetOutlookVersion(11);
+  Import(File("p.vcf", Card("Pia", "Photo",
+                            "PHOTO;ENCODING=BASE64;TYPE=JPEG:" + lines +
+                                "\r\n\r\nEMAIL;INTERNET:pia@example.com\r\n")));
+  ExpectCounts(1, 0, 0);
+  const kelvra::store::ItemPtr pia = testkit::FindItem("Personal Folders/Target", "Pia Photo");
+  ASSERT_NE(pia, nullptr);
+  EXPECT_FALSE(pia->GetBool("HasPicture"));
+  EXPECT_TRUE(pia->Attachments().empty());
+  EXPECT_EQ(testkit::Text(pia, "FirstName"), "Pia");
+  EXPECT_EQ(testkit::Text(pia, "LastName"), "Photo");
+  EXPECT_EQ(testkit::Text(pia, "Email1Address"), "pia@example.com");
+  EXPECT_NE(Log().Lines().find("PHOTO of card(Pia Photo) in file(" + Files().windowsPath("p.vcf") +
+                               ") holds 16777217 bytes"),
+            std::string::npos)
+      << Log().Lines().substr(0, 2000);
 }
 
 TEST_F(ContactImportRunPictureTest, LeftoverPictureFileIsReplaced) {

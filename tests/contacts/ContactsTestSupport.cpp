@@ -58,11 +58,23 @@ EnglishTexts::EnglishTexts() {
 
 EnglishTexts::~EnglishTexts() { g_Lang.Clear(); }
 
-ErrorLogWatch::ErrorLogWatch() : m_start(ReadFileBytes(ErrFilePath()).size()) {}
+ErrorLogWatch::ErrorLogWatch()
+    : m_start(ReadFileBytes(ErrFilePath()).size()),
+      m_logStart(ReadFileBytes(LogFilePath()).size()) {}
 
 std::string ErrorLogWatch::Lines() const {
   std::string all = ReadFileBytes(ErrFilePath());
   return all.size() > m_start ? all.substr(m_start) : std::string();
+}
+
+std::string ErrorLogWatch::AllLines() const {
+  std::string all = ReadFileBytes(LogFilePath());
+  return all.size() > m_logStart ? all.substr(m_logStart) : std::string();
+}
+
+std::string ErrorLogWatch::LogFilePath() {
+  const std::string& err = ErrFilePath();
+  return err.substr(0, err.size() - std::string(CLib::kErrFileName).size()) + CLib::kLogFileName;
 }
 
 const std::string& ErrorLogWatch::ErrFilePath() {

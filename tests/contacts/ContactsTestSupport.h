@@ -48,10 +48,14 @@ class ErrorLogWatch {
  public:
   ErrorLogWatch();
   std::string Lines() const;
+  // The lines of the whole log (information lines too) from construction on.
+  std::string AllLines() const;
 
  private:
   static const std::string& ErrFilePath();
+  static std::string LogFilePath();
   std::size_t m_start;
+  std::size_t m_logStart;
 };
 
 }  // namespace kelvra::test

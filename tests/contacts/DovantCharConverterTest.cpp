@@ -70,9 +70,13 @@ TEST_F(ConverterLookupTest, AnUnlistedNameMeansNoConversion) {
   EXPECT_STREQ(converter_->CodePageToCharset(866), "");
 }
 
-TEST_F(ConverterLookupTest, NamesCompareCaseSensitively) {
+TEST_F(ConverterLookupTest, CharsetNamesHaveNoCaseDisplayNamesHaveOne) {
   EXPECT_EQ(converter_->CharsetToCodePage("UTF-8"), 65001);
-  EXPECT_EQ(converter_->CharsetToCodePage("utf-8"), kNone);
+  EXPECT_EQ(converter_->CharsetToCodePage("utf-8"), 65001);
+  EXPECT_EQ(converter_->CharsetToCodePage("WINDOWS-1251"), 1251);
+  EXPECT_EQ(converter_->CharsetToCodePage("Windows-1251"), 1251);
+  EXPECT_EQ(converter_->CharsetToCodePage("windows-125"), kNone);
+  EXPECT_EQ(converter_->CharsetToCodePage("windows-12511"), kNone);
   EXPECT_EQ(converter_->NameToCodePage("cyrillic (windows)"), kNone);
   EXPECT_EQ(converter_->NameToCodePage("Cyrillic (Windows)"), 1251);
 }
@@ -153,10 +157,10 @@ TEST_F(ConverterConversionTest, ConvertsByCharsetName) {
 
 TEST_F(ConverterConversionTest, AnUnknownCharsetLeavesTheTextUnconverted) {
   std::string bytes = "keep";
-  EXPECT_EQ(converter_->EncodeByCharset("utf-8", _bstr_t(u"abc"), bytes), kNone);
+  EXPECT_EQ(converter_->EncodeByCharset("utf-7x", _bstr_t(u"abc"), bytes), kNone);
   EXPECT_EQ(bytes, "keep");
   _bstr_t text(u"keep");
-  EXPECT_EQ(converter_->DecodeByCharset("utf-8", "abc", text), kNone);
+  EXPECT_EQ(converter_->DecodeByCharset("utf-7x", "abc", text), kNone);
   EXPECT_EQ(Wide(text), u"keep");
 }
 

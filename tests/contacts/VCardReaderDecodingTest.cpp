@@ -87,6 +87,57 @@ TEST_F(VCardReaderDecodingTest, AnsiFileIsReadInItsCharset) {
   EXPECT_EQ(card.fullName, u"M\u00FCller");
 }
 
+TEST_F(VCardReaderDecodingTest, CharsetNamesAreNamesWithoutCase) {
+  testkit::SetAcp(1252);
+  // Shift_JIS as phones write it: upper case, in 2.1 quoted-printable; in 3.0 the second
+  // byte of the last name is 0x5C, which must not escape the ";" behind it.
+  const ParsedCard phone21 =
+      ParseOne(Card("2.1", {"N;CHARSET=SHIFT_JIS;ENCODING=QUOTED-PRINTABLE:=95=5C;=91=BE=98=59;;;",
+                            "FN;CHARSET=shift_jis:\x95\x5C \x91\xBE\x98\x59"}));
+  EXPECT_EQ(phone21.lastName, u"\u8868");
+  EXPECT_EQ(phone21.firstName, u"\u592A\u90CE");
+  EXPECT_EQ(phone21.fullName, u"\u8868 \u592A\u90CE");
+  const ParsedCard phone30 =
+      ParseOne(Card("3.0", {"N;CHARSET=SHIFT_JIS:\x95\x5C;\x91\xBE\x98\x59;;;"}));
+  EXPECT_EQ(phone30.lastName, u"\u8868");
+  EXPECT_EQ(phone30.firstName, u"\u592A\u90CE");
+  testkit::SetAcp(65001);
+  const ParsedCard outlook = ParseOne(Card("2.1", {"ADR;HOME;CHARSET=Windows-1252:;;Stra\xDF"
+                                                   "e 1;K\xF6ln;;;",
+                                                   "NOTE;CHARSET=UTF-8:M\xC3\xBCller",
+                                                   "TITLE;CHARSET=utf-8:Gesch\xC3\xA4"
+                                                   "ft"}));
+  EXPECT_EQ(outlook.home.street, u"Stra\u00DFe 1");
+  EXPECT_EQ(outlook.home.city, u"K\u00F6ln");
+  EXPECT_EQ(outlook.notes, u"M\u00FCller");
+  EXPECT_EQ(outlook.jobTitle, u"Gesch\u00E4ft");
+  EXPECT_EQ(Log().Lines().find("encodings list"), std::string::npos) << Log().Lines();
+}
+
+TEST_F(VCardReaderDecodingTest, AnUnknownCharsetIsLoggedOnceAFile) {
+  // Two cards of one file name the same unknown charset three times, in two cases.
+  const std::string bytes = Card("2.1", {"N;CHARSET=x-mac-thai:Doe", "FN;CHARSET=X-MAC-THAI:Jo"}) +
+                            Card("3.0", {"NOTE;CHARSET=x-mac-thai:a", "TITLE;CHARSET=x-odd:b"});
+  RecordingImport reader;
+  for (int pass = 0; pass < 2; ++pass) {
+    reader.LoadBytes(bytes.data(), bytes.size(), "phone.vcf");
+    ASSERT_EQ(reader.ParseCards(), 0);
+  }
+  ASSERT_EQ(reader.cards.size(), 4u);
+  // The text is still read, in the ANSI code page.
+  EXPECT_EQ(reader.cards[0].lastName, u"Doe");
+  EXPECT_EQ(reader.cards[1].notes, u"a");
+  const std::string log = Log().Lines();
+  const auto count = [&log](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; (at = log.find(text, at)) != std::string::npos; at += text.size()) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("CHARSET=x-mac-thai in file(phone.vcf) is not in the encodings list"), 2u) << log;
+  EXPECT_EQ(count("CHARSET=X-MAC-THAI"), 0u) << log;
+  EXPECT_EQ(count("CHARSET=x-odd in file(phone.vcf) is not in the encodings list"), 2u) << log;
+}
+
 TEST_F(VCardReaderDecodingTest, NulCharactersBecomeBlanksAndAreLoggedOnce) {
   std::string bytes = Card("2.1", {"N:Doe;Jo", "NOTE:a b"});
   bytes.replace(bytes.find("a b") + 1, 1, std::string(2, '\0'));

@@ -73,6 +73,27 @@ TEST_F(VCardReaderPhotoTest, RefusedPicturesLeaveTheRestOfTheCard) {
   }
 }
 
+TEST_F(VCardReaderPhotoTest, APictureUpToTheLimitIsKeptAndOneBeyondItDropped) {
+  // "/9j/" is a JPEG's first three bytes, each further "AAAA" three zero bytes.
+  const std::size_t groups = CvCardImport::kMaxPictureBytes / 3;
+  const std::string atLimit = "/9j/" + std::string(4 * (groups - 1), 'A') + "AA==";
+  const std::string beyond = "/9j/" + std::string(4 * groups, 'A') + "AA==";
+  // The limit is 16 MiB, one more than 5592405 groups of three bytes.
+  ASSERT_EQ(3 * (groups - 1) + 1 + 3, CvCardImport::kMaxPictureBytes);
+  const std::vector<ParsedCard> cards = Parse(
+      Card("3.0", {"FN:Kept", "PHOTO;ENCODING=b;TYPE=JPEG:" + atLimit}) +
+      Card("3.0", {"FN:Dropped", "PHOTO;ENCODING=b;TYPE=JPEG:" + beyond, "EMAIL:d@example.com"}));
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0].picture.size(), CvCardImport::kMaxPictureBytes);
+  EXPECT_EQ(cards[0].pictureExtension, "JPG");
+  EXPECT_TRUE(cards[1].picture.empty());
+  EXPECT_TRUE(cards[1].pictureExtension.empty());
+  EXPECT_EQ(cards[1].emails[0].address, u"d@example.com");
+  const std::string log = Log().Lines();
+  EXPECT_EQ(log.find("card(Kept)"), std::string::npos) << log.substr(0, 2000);
+  EXPECT_NE(log.find("PHOTO of card(Dropped)"), std::string::npos) << log.substr(0, 2000);
+}
+
 TEST_F(VCardReaderPhotoTest, UnsupportedImageTypeIsOnlyAWarning) {
   const ParsedCard card =
       ParseOne(Card("3.0", {std::string("PHOTO;ENCODING=b;TYPE=HEIC;X-FOO=bar:") + kJpeg}));

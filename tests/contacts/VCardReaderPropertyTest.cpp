@@ -157,8 +157,8 @@ TEST_F(VCardReaderEmailTest, FourthAddressIsDropped) {
 class VCardReaderOtherFieldsTest : public VCardReaderTest {};
 
 TEST_F(VCardReaderOtherFieldsTest, UrlTypesChooseTheHomePage) {
-  const ParsedCard card = ParseOne(
-      Card("3.0", {"URL;TYPE=HOME:http://me", "URL:http://w1", "URL;TYPE=WORK,HOME:http://w2"}));
+  const ParsedCard card =
+      ParseOne(Card("3.0", {"URL;TYPE=HOME:http://me", "URL;TYPE=WORK,HOME:http://w2"}));
   EXPECT_EQ(card.personalHomePage, u"http://me");
   EXPECT_EQ(card.businessHomePage, u"http://w2");
 }
@@ -204,6 +204,19 @@ TEST_F(VCardReaderOtherFieldsTest, OutlookExtensionsFillTheirFields) {
   EXPECT_EQ(card.nickName, u"Nick");
   EXPECT_EQ(card.profession, u"Prof");
   EXPECT_EQ(card.jobTitle, u"Boss");
+}
+
+TEST_F(VCardReaderOtherFieldsTest, OutlooksOwnExportNamesFillTheSameFields) {
+  const ParsedCard card = ParseOne(Card(
+      "2.1", {"X-MS-ANNIVERSARY:20100615", "X-MS-IMADDRESS:jm@im.example", "X-MS-MANAGER:Eva Boss",
+              "X-MS-ASSISTANT:Tom Helper", "X-MS-SPOUSE;N:Maria", "X-MS-IMADDRESS:jm@im.example"}));
+  EXPECT_EQ(card.anniversary, 40344.0);
+  EXPECT_EQ(card.imAddress, u"jm@im.example");
+  EXPECT_EQ(card.managerName, u"Eva Boss");
+  EXPECT_EQ(card.assistantName, u"Tom Helper");
+  EXPECT_EQ(card.spouse, u"Maria");
+  EXPECT_EQ(ParseOne(Card("3.0", {"X-MS-ANNIVERSARY;VALUE=DATE:2010-06-15"})).anniversary, 40344.0);
+  EXPECT_TRUE(Parse(Card("2.1", {"X-MS-IMADDRESS:jm@im.example"}), 9)[0].imAddress.empty());
 }
 
 class VCardReaderDateTest : public VCardReaderTest {};
@@ -348,6 +361,60 @@ TEST_F(VCardReaderDroppedValueTest, APreferredAddressPushesTheThirdOneOut) {
                         "EMAIL;PREF:four@x"}));
   EXPECT_EQ(Dropped(), (std::vector<std::string>{Message("EMAIL;HOME:three@x", "Lee"),
                                                  Message("EMAIL;INTERNET:two@x", "")}));
+}
+
+TEST_F(VCardReaderDroppedValueTest, ASecondPageOrNoteIsKeptAndAThirdPageLogged) {
+  const ParsedCard card = ParseOne(
+      Card("3.0", {"FN:Ann Lee", "URL:http://w1", "NOTE:first", "URL:http://w1", "URL:http://w2",
+                   "NOTE:second\\nline", "NOTE:first", "URL;TYPE=WORK:http://w3"}));
+  EXPECT_EQ(card.businessHomePage, u"http://w1");
+  EXPECT_EQ(card.personalHomePage, u"http://w2");
+  EXPECT_EQ(card.notes, u"first\r\n\r\nsecond\r\nline");
+  EXPECT_EQ(Dropped(), std::vector<std::string>{Message("URL;WORK:http://w3", "Ann Lee")});
+  // A home page that finds the personal one taken does not take the business one.
+  const ParsedCard home =
+      ParseOne(Card("2.1", {"N:Lee;Ann", "URL;HOME:http://h1", "URL;HOME:http://h2"}));
+  EXPECT_EQ(home.personalHomePage, u"http://h1");
+  EXPECT_TRUE(home.businessHomePage.empty());
+  EXPECT_EQ(Dropped().back(), Message("URL;HOME:http://h2", "Ann Lee"));
+}
+
+TEST_F(VCardReaderDroppedValueTest, ASecondDifferentValueOfAOneFieldPropertyIsLogged) {
+  const ParsedCard card = ParseOne(
+      Card("3.0", {"FN:Ann Lee", "FN:Ann Lee", "FN:Annie", "ORG:Acme;Lab", "ORG:Acme;Lab",
+                   "ORG:Other;", "TITLE:Boss", "TITLE:Chief", "CATEGORIES:a,b", "CATEGORIES:a,b",
+                   "CATEGORIES:c", "X-MS-MANAGER:Eva", "X-OUTL-MANAGERNAME:Eve"}));
+  EXPECT_EQ(card.fullName, u"Ann Lee");
+  EXPECT_EQ(card.companyName, u"Acme");
+  EXPECT_EQ(card.department, u"Lab");
+  EXPECT_EQ(card.jobTitle, u"Boss");
+  EXPECT_EQ(card.categories, u"a,b");
+  EXPECT_EQ(card.managerName, u"Eva");
+  EXPECT_EQ(Dropped(), (std::vector<std::string>{
+                           Message("FN:Annie", "Ann Lee"), Message("ORG:Other;", "Ann Lee"),
+                           Message("TITLE:Chief", "Ann Lee"), Message("CATEGORIES:c", "Ann Lee"),
+                           Message("X-OUTL-MANAGERNAME:Eve", "Ann Lee")}));
+}
+
+TEST_F(VCardReaderDroppedValueTest, PropertiesNoFieldTakesAreListedOnceACard) {
+  RecordingImport reader;
+  const std::string bytes =
+      Card("3.0", {"FN:Ann Lee", "GEO:52.5;13.4", "item1.X-ABLabel:_$!<HomePage>!$_", "TZ:+01:00",
+                   "KEY;ENCODING=b:AAAA", "IMPP:xmpp:ann@x", "X-AIM:ann", "GEO:1;2", "REV:2024",
+                   "PRODID:-//x//y//EN", "UID:1"}) +
+      Card("2.1", {"N:Lee;Bo"});
+  reader.LoadBytes(bytes.data(), bytes.size(), "lee.vcf");
+  ASSERT_EQ(reader.ParseCards(), 0);
+  ASSERT_EQ(reader.cards.size(), 2u);
+  const std::string log = Log().AllLines();
+  const std::string line =
+      "Inf[0] in CvCardImport::ParseCards: card(Ann Lee) in file(lee.vcf): no contact field "
+      "takes GEO, X-ABLABEL, TZ, KEY, IMPP, X-AIM, UID; not imported";
+  EXPECT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find("no contact field"), log.rfind("no contact field")) << log;
+  // Information only: nothing reaches the file of warnings and errors.
+  EXPECT_EQ(Log().Lines().find("no contact field"), std::string::npos);
+  EXPECT_EQ(Dropped(), std::vector<std::string>());
 }
 
 }  // namespace kelvra::test

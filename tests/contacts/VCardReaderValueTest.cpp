@@ -150,6 +150,78 @@ TEST_F(VCardReaderFoldingTest, FoldedLinesOfIgnoredPropertiesAreNotProperties) {
   EXPECT_EQ(card.lastName, u"Doe");
 }
 
+TEST_F(VCardReaderFoldingTest, TheVersionHoldsWhereverItsLineStands) {
+  // An address book that writes VERSION last: the fold inside the UTF-8 "ü" and the
+  // escapes before it are 3.0's.
+  const std::string kde =
+      "BEGIN:VCARD\r\nN:M\xC3\r\n \xBCller\\, Jr.;Anna;;;\r\nNOTE:a\\nb\\\\c\r\n"
+      "TEL;TYPE=CELL:+49 170\r\n  1\r\nVERSION:3.0\r\nEND:VCARD\r\n"
+      // The next card has no VERSION at all: it is 2.1 again.
+      "BEGIN:VCARD\r\nNOTE:a\\nb\r\nEND:VCARD\r\n"
+      // An indented VERSION is read as the lines are.
+      "BEGIN:VCARD\r\n  VERSION:3.0\r\nNOTE:e\\nf\r\nEND:VCARD\r\n";
+  const std::vector<ParsedCard> cards = Parse(kde);
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_EQ(cards[2].notes, u"e\r\nf");
+  EXPECT_EQ(cards[0].lastName, u"M\u00FCller, Jr.");
+  EXPECT_EQ(cards[0].firstName, u"Anna");
+  EXPECT_EQ(cards[0].notes, u"a\r\nb\\c");
+  EXPECT_EQ(cards[0].phones[ParsedCard::kMobilePhone], u"+49 170 1");
+  EXPECT_EQ(cards[1].notes, u"a\\nb");
+  // A VERSION in the next card, or after a card cut off, is not this card's.
+  const std::vector<ParsedCard> next = Parse(
+      "BEGIN:VCARD\r\nNOTE:a\\nb\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nNOTE:lost\r\nBEGIN:VCARD\r\nNOTE:c\\nd\r\nEND:VCARD\r\n");
+  ASSERT_EQ(next.size(), 3u);
+  EXPECT_EQ(next[0].notes, u"a\\nb");
+  EXPECT_EQ(next[2].notes, u"c\\nd");
+}
+
+TEST_F(VCardReaderFoldingTest, ThreeZeroFoldsInsideNameAndParametersJoin) {
+  const ParsedCard card = ParseOne(Card(
+      "3.0", {"TEL;TYPE=WORK,", " VOICE:+1 555 0100", "EMAIL;TYPE=INTERNET;", " TYPE=PREF:", " a@x",
+              "TE", " L;TYPE=CELL:+1 555 0199", "X-OTHER;TYPE=", " HOME:skip", "N:Doe"}));
+  EXPECT_EQ(card.phones[ParsedCard::kBusinessPhone], u"+1 555 0100");
+  EXPECT_EQ(card.phones[ParsedCard::kMobilePhone], u"+1 555 0199");
+  EXPECT_TRUE(card.phones[ParsedCard::kOtherPhone].empty());
+  EXPECT_EQ(card.emails[0].address, u"a@x");
+  EXPECT_EQ(card.emails[0].addressType, u"SMTP");
+  EXPECT_EQ(card.lastName, u"Doe");
+  EXPECT_TRUE(card.home.IsEmpty());
+}
+
+TEST_F(VCardReaderFoldingTest, AnEscapedColonInThreeZeroIsAColon) {
+  const ParsedCard card =
+      ParseOne(Card("3.0", {"item1.URL:http\\://www.example.com/a\\:b", "NOTE:x\\:y"}));
+  EXPECT_EQ(card.businessHomePage, u"http://www.example.com/a:b");
+  EXPECT_EQ(card.notes, u"x:y");
+  // 2.1 has no such escape.
+  EXPECT_EQ(ParseOne(Card("2.1", {"NOTE:x\\:y"})).notes, u"x\\:y");
+}
+
+class VCardReaderParameterTest : public VCardReaderTest {};
+
+TEST_F(VCardReaderParameterTest, QuotedValuesMayHoldColonsSemicolonsAndCommas) {
+  const ParsedCard card = ParseOne(Card(
+      "3.0", {"TEL;TYPE=\"COMMA,SEPARATED:INSIDE.DQUOTE\",PREF:1",
+              "ADR;TYPE=HOME;GEO=\"geo:52.5,13.4;u=10\";LABEL=\"Hauptstr. 1:Berlin\":;;Hauptstr. "
+              "1;Berlin;;10115;Germany",
+              "EMAIL;X-LABEL=\"a;b:c\";TYPE=\"work\":w@x", "N;CHARSET=\"UTF-8\":M\xC3\xBCller"}));
+  EXPECT_EQ(card.phones[ParsedCard::kPrimaryPhone], u"1");
+  EXPECT_TRUE(card.phones[ParsedCard::kOtherPhone].empty());
+  EXPECT_EQ(card.home.street, u"Hauptstr. 1");
+  EXPECT_EQ(card.home.city, u"Berlin");
+  EXPECT_EQ(card.home.postalCode, u"10115");
+  EXPECT_EQ(card.home.country, u"Germany");
+  EXPECT_TRUE(card.business.IsEmpty());
+  EXPECT_EQ(card.emails[0].address, u"w@x");
+  EXPECT_EQ(card.emails[0].addressType, u"SMTP");
+  EXPECT_EQ(card.lastName, u"M\u00FCller");
+  // A quote that never closes is a character: the value still begins at the ":".
+  EXPECT_EQ(ParseOne(Card("2.1", {"TEL;X-NOTE=\"odd;CELL:2"})).phones[ParsedCard::kMobilePhone],
+            u"2");
+}
+
 class VCardReaderStructuredTest : public VCardReaderTest {};
 
 TEST_F(VCardReaderStructuredTest, ComponentsSplitOnlyAtUnescapedSemicolons) {

@@ -51,6 +51,7 @@ class VCardWriterTest : public ::testing::Test {
   static std::string LineStarting(const std::string& card, const std::string& start);
 
   const TempDir& Temp() const { return m_temp; }
+  Outlook::_ApplicationPtr Application() const { return m_application; }
   const ErrorLogWatch& Log() const { return *m_log; }
 
  private:

@@ -2,7 +2,9 @@
 // in both formats, one file and a file per event, against golden files; the filter
 // options as the pages take them; what the pages cannot take.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +25,9 @@ std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// 2024-03-20 as an OLE date, the form the store keeps times in.
+constexpr double kMarch20 = 45371.0;
 
 // New appointments get a new id on every export: the ids are compared by their form.
 std::string WithoutNewIds(const std::string& text) {
@@ -137,13 +142,15 @@ TEST_F(HostCalendarTest, ExportedCalendarsComeBackAndASecondImportKeepsWhatIsThe
     HostRun run = Run({"--mailbox", dir_.linuxPath("empty.json"), "--save", "import-calendar",
                        "--from", out, "--conflict", "2"});
     EXPECT_EQ(run.status, 0) << run.err;
-    // The first format brings the four events; the second finds them all there.
+    // The first format brings the four events; the second finds them all there. It also
+    // holds the series' changed occurrence as an event of its own (vCalendar ties no
+    // event to a series), which no appointment of the calendar is.
     EXPECT_EQ(ResultOf(run), std::string(format) == "20"
                                  ? "result: files=1 events=4 imported=4 failed=0 skipped=0"
-                                 : "result: files=1 events=4 imported=0 failed=0 skipped=4");
+                                 : "result: files=1 events=5 imported=1 failed=0 skipped=4");
   }
   testkit::LoadMailboxFile(dir_.linuxPath("empty.json"));
-  EXPECT_EQ(testkit::FindFolder("Personal Folders/Calendar")->Items().size(), 4u);
+  EXPECT_EQ(testkit::FindFolder("Personal Folders/Calendar")->Items().size(), 5u);
   testkit::ResetMailbox();
 }
 
@@ -161,6 +168,77 @@ TEST_F(HostCalendarTest, AnImportWithFailedEventsExitsWithFour) {
   EXPECT_EQ(run.status, 4) << run.err;
   EXPECT_EQ(ResultOf(run), "result: files=1 events=2 imported=1 failed=1 skipped=0");
   EXPECT_NE(run.err.find("1 event failed"), std::string::npos) << run.err;
+  testkit::ResetMailbox();
+}
+
+TEST_F(HostCalendarTest, WarningsOfTheRunAreCountedAndTheRunStillSucceeds) {
+  testkit::ResetMailbox();
+  testkit::SaveMailboxFile(dir_.linuxPath("mailbox.json"));
+  const std::string in = Folder("in");
+  // A zone the file does not define and the zone list does not know: its times are
+  // taken in the default zone, with a warning.
+  std::ofstream(in + "/mars.ics", std::ios::binary)
+      << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Landing\r\n"
+         "DTSTART;TZID=Mars/Olympus:20240320T090000\r\n"
+         "DTEND;TZID=Mars/Olympus:20240320T100000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  const HostRun run = Run({"--mailbox", dir_.linuxPath("mailbox.json"), "--save", "import-calendar",
+                           "--from", in, "--zone", "UTC"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ResultOf(run), "result: files=1 events=1 imported=1 failed=0 skipped=0");
+  const std::regex counted(
+      "^kelvra-host: 1 warning logged; the add-in's log: (.*KelvraAddin\\.log)\n$");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(run.err, match, counted)) << run.err;
+  EXPECT_NE(ReadText(match[1].str()).find("TZID 'Mars/Olympus' is neither defined"),
+            std::string::npos);
+  testkit::LoadMailboxFile(dir_.linuxPath("mailbox.json"));
+  const auto& items = testkit::FindFolder("Personal Folders/Calendar")->Items();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(testkit::Text(items[0], "Subject"), "Landing");
+  EXPECT_FALSE(items[0]->GetBool("AllDayEvent"));
+  // The page's zone is UTC; the system zone shows it an hour later in March.
+  EXPECT_DOUBLE_EQ(items[0]->GetDate("Start"), kMarch20 + 10.0 / 24);
+  EXPECT_DOUBLE_EQ(items[0]->GetDate("End"), kMarch20 + 11.0 / 24);
+  testkit::ResetMailbox();
+}
+
+TEST_F(HostCalendarTest, AParameterFloodLeavesTheLogsWithinTheirLimits) {
+  testkit::ResetMailbox();
+  testkit::SaveMailboxFile(dir_.linuxPath("mailbox.json"));
+  const std::string in = Folder("in");
+  // 64 MiB: one LOCATION with a million parameters the reader ignores, each a warning.
+  constexpr std::size_t kParameters = 1u << 20;
+  const std::string parameter = ";X-FLOOD-PARAMETER-NAME-OF-SOME-LENGTH=value-of-some-length-wxyz";
+  ASSERT_EQ(parameter.size(), 64u);
+  {
+    std::ofstream file(in + "/flood.ics", std::ios::binary);
+    file << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Flood\r\n"
+            "DTSTART:20240320T090000Z\r\nDTEND:20240320T100000Z\r\nLOCATION";
+    for (std::size_t i = 0; i < kParameters; ++i) file << parameter;
+    file << ":Room 1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  }
+  const HostRun run = Run({"--mailbox", dir_.linuxPath("mailbox.json"), "--save", "import-calendar",
+                           "--from", in, "--zone", "UTC"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ResultOf(run), "result: files=1 events=1 imported=1 failed=0 skipped=0");
+  // Every warning is counted, though the log holds three of them and one line for the rest.
+  const std::regex counted("^kelvra-host: " + std::to_string(kParameters) +
+                           " warnings logged; the add-in's log: (.*KelvraAddin\\.log)\n$");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(run.err, match, counted)) << run.err;
+  const std::filesystem::path log = match[1].str();
+  const std::string text = ReadText(log);
+  EXPECT_NE(text.find("Ignoring param (LOCATION) ... and 1,048,573 more like it in file("),
+            std::string::npos);
+  EXPECT_LE(std::filesystem::file_size(log), 0xE0000u);
+  EXPECT_LE(std::filesystem::file_size(log.parent_path() / "KelvraAddin.err"), 0x20000u);
+  testkit::LoadMailboxFile(dir_.linuxPath("mailbox.json"));
+  const auto& items = testkit::FindFolder("Personal Folders/Calendar")->Items();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(testkit::Text(items[0], "Subject"), "Flood");
+  EXPECT_EQ(testkit::Text(items[0], "Location"), "Room 1");
+  EXPECT_DOUBLE_EQ(items[0]->GetDate("Start"), kMarch20 + 10.0 / 24);
+  EXPECT_DOUBLE_EQ(items[0]->GetDate("End"), kMarch20 + 11.0 / 24);
   testkit::ResetMailbox();
 }
 
@@ -189,6 +267,32 @@ TEST_F(HostCalendarTest, FilesWithoutEventsAreNamed) {
   }
   EXPECT_EQ(run.err.find("a.ics holds"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("notes.txt"), std::string::npos) << run.err;
+  testkit::ResetMailbox();
+}
+
+TEST_F(HostCalendarTest, PipesAreNamedAndSkippedWithoutWaitingForAWriter) {
+  testkit::ResetMailbox();
+  testkit::SaveMailboxFile(dir_.linuxPath("empty.json"));
+  const std::string in = Folder("in");
+  std::ofstream(in + "/a.ics", std::ios::binary)
+      << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Fine\r\n"
+         "DTSTART:20240320T090000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  ASSERT_EQ(mkfifo((in + "/b.ics").c_str(), 0600), 0);
+  const std::string named = Folder("named") + "/pipe.ics";
+  ASSERT_EQ(mkfifo(named.c_str(), 0600), 0);
+  const HostRun run = Run({"--mailbox", dir_.linuxPath("empty.json"), "-v", "import-calendar",
+                           "--from", in, "--from", named});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ResultOf(run), "result: files=3 events=1 imported=1 failed=0 skipped=0");
+  for (const std::string& pipe : {in + "/b.ics", named}) {
+    std::string windows = "Z:" + pipe;
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    EXPECT_NE(run.err.find("kelvra-host: message: " + windows + " cannot be opened."),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find(pipe + " holds no"), std::string::npos) << run.err;
+  }
+  EXPECT_NE(run.out.find("b.ics) is not a disk file"), std::string::npos) << run.out;
   testkit::ResetMailbox();
 }
 

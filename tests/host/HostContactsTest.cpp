@@ -221,6 +221,92 @@ TEST_F(HostContactsTest, VerboseShowsTheAddInsWarningsOfTheRun) {
       << verbose.out;
 }
 
+TEST_F(HostContactsTest, WarningsOfTheRunAreCountedOnOneLineWithoutVerbose) {
+  const std::string in = Folder("in");
+  // Three e-mail slots: the fourth, fifth and sixth address find no field.
+  std::ofstream(in + "/ann.vcf", std::ios::binary)
+      << "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\nEMAIL:a@x.org\r\n"
+         "EMAIL:b@x.org\r\nEMAIL:c@x.org\r\nEMAIL:d@x.org\r\nEMAIL:e@x.org\r\n"
+         "EMAIL:f@x.org\r\nTEL;TYPE=PAGER:111\r\nEND:VCARD\r\n";
+  std::ofstream(in + "/bo.vcf", std::ios::binary)
+      << "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bo Kim\r\nN:Kim;Bo;;;\r\nEND:VCARD\r\n";
+  const std::string mailbox = dir_.linuxPath("mailbox.json");
+  std::filesystem::copy_file(dir_.linuxPath("empty.json"), mailbox);
+  const std::regex counted(
+      "kelvra-host: 3 warnings logged; the add-in's log: (.*KelvraAddin\\.log)\n");
+  for (int round = 0; round < 2; ++round) {
+    // The second round finds the first one's lines in the log: they are not counted again.
+    // It finds the contact there too and leaves it.
+    HostRun run = Run({"--mailbox", mailbox, "--save", "import-contacts", "--from", in + "/ann.vcf",
+                       "--conflict", "0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ResultOf(run), round == 0
+                                 ? "result: files=1 contacts=1 imported=1 failed=0 skipped=0"
+                                 : "result: files=1 contacts=1 imported=0 failed=0 skipped=1");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(run.err, match, counted)) << run.err;
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_NE(ReadText(match[1].str()).find("EMAIL:f@x.org of card(Ann Lee)"), std::string::npos);
+  }
+  testkit::LoadMailboxFile(mailbox);
+  const auto& items = testkit::FindFolder("Personal Folders/Contacts")->Items();
+  ASSERT_EQ(items.size(), 1u);
+  for (const auto& item : items) {
+    EXPECT_EQ(testkit::Text(item, "FullName"), "Ann Lee");
+    EXPECT_EQ(testkit::Text(item, "Email1Address"), "a@x.org");
+    EXPECT_EQ(testkit::Text(item, "Email2Address"), "b@x.org");
+    EXPECT_EQ(testkit::Text(item, "Email3Address"), "c@x.org");
+    EXPECT_EQ(testkit::Text(item, "PagerNumber"), "111");
+  }
+  // A run without warnings says nothing; -v prints the lines instead of their number.
+  HostRun clean = Run({"--mailbox", mailbox, "import-contacts", "--from", in + "/bo.vcf"});
+  EXPECT_EQ(clean.status, 0) << clean.err;
+  EXPECT_EQ(clean.err, "");
+  HostRun verbose =
+      Run({"--mailbox", mailbox, "-v", "import-contacts", "--from", in, "--conflict", "0"});
+  EXPECT_EQ(verbose.status, 0) << verbose.err;
+  EXPECT_EQ(verbose.err.find("warnings logged"), std::string::npos) << verbose.err;
+  const std::vector<std::string> lines = Lines(verbose.out);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) {
+                            return line.rfind("log: ", 0) == 0 &&
+                                   line.find(" War[") != std::string::npos;
+                          }),
+            3)
+      << verbose.out;
+}
+
+TEST_F(HostContactsTest, ACardFloodingOneWarningLogsItAFewTimesAndCountsTheRest) {
+  const std::string in = Folder("in");
+  {
+    std::ofstream card(in + "/many.vcf", std::ios::binary);
+    card << "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Lee;Ann\r\n";
+    for (int i = 0; i < 100000; ++i) card << "EMAIL;INTERNET:ann" << i << "@x.org\r\n";
+    card << "END:VCARD\r\n";
+  }
+  const std::string mailbox = dir_.linuxPath("mailbox.json");
+  std::filesystem::copy_file(dir_.linuxPath("empty.json"), mailbox);
+  HostRun run = Run({"--mailbox", mailbox, "--save", "import-contacts", "--from", in});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ResultOf(run), "result: files=1 contacts=1 imported=1 failed=0 skipped=0");
+  const std::regex counted(
+      "^kelvra-host: 99997 warnings logged; the add-in's log: (.*KelvraAddin\\.log)\n$");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(run.err, match, counted)) << run.err;
+  const std::string log = ReadText(match[1].str());
+  for (const char* written :
+       {"EMAIL;INTERNET:ann3@x.org of card", "EMAIL;INTERNET:ann4@x.org of card",
+        "EMAIL;INTERNET:ann5@x.org of card",
+        "EMAIL has no free field ... and 99,994 more like it in file("})
+    EXPECT_NE(log.find(written), std::string::npos) << written;
+  EXPECT_EQ(log.find("ann6@x.org"), std::string::npos);
+  EXPECT_LT(log.size(), 16384u);
+  const Contacts contacts = ContactsOf(mailbox);
+  ASSERT_EQ(contacts.count("Ann Lee"), 1u);
+  EXPECT_EQ(contacts.at("Ann Lee").at("Email1Address"), "ann0@x.org");
+  EXPECT_EQ(contacts.at("Ann Lee").at("LastName"), "Lee");
+}
+
 TEST_F(HostContactsTest, VerboseShowsWhatTheAnswersChangedAsEachDialogCloses) {
   const std::string out = Folder("out");
   HostRun run = Run({"-v", "export-contacts", "--to", out, "--format", "30", "--one-file"});

@@ -78,6 +78,21 @@ TEST_F(HostDebugDialogTest, AnswersCancelTheProgressDialogItOpens) {
       << run.out;
 }
 
+TEST_F(HostDebugDialogTest, VerbosePrintsTextsOfTheAnsiCodePageAsUtf8) {
+  // The German language file is in Windows-1252, the code page set here.
+  HostRun run =
+      Run({"--outlook", "11.0", "--acp", "1252", "--debug-button", "-v", "--answers",
+           WriteAnswers("dialog 132: select 220 Deutsch; select 221 IDD_VCARD_EXPORT; click 389; "
+                        "click 2\ndialog 224: escape\n"),
+           "button", "DEBUG"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Printed(run, "  227 button \"Optionen \xC3\xA4ndern...\"\n")) << run.out;
+  EXPECT_TRUE(Printed(run, "  233 check [ ] \"Nur ausgew\xC3\xA4hlte Kontakte exportieren\""))
+      << run.out;
+  // The export page names every category as the import page does, in the page's language.
+  EXPECT_TRUE(Printed(run, "  312 label \"alle\"\n")) << run.out;
+}
+
 TEST_F(HostDebugDialogTest, AnUnansweredPageIsCancelledAndReported) {
   HostRun run = Run({"--outlook", "11.0", "--debug-button", "--answers",
                      WriteAnswers("dialog 132: select 221 IDD_EVENT_LABELS; click 389; click 2\n"),

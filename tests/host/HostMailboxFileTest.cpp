@@ -92,7 +92,11 @@ TEST_F(HostMailboxFileTest, ImportedAppointmentsHaveTheirTimesWhereTheFileDocume
 
   const std::map<std::string, json> expected = EventsOf(source);
   const std::map<std::string, json> saved = EventsOf(Read("mailbox.json"));
-  ASSERT_EQ(saved.size(), expected.size());
+  // vCalendar, the default, writes the series' changed occurrence as an event of its own.
+  ASSERT_EQ(saved.size(), expected.size() + 1);
+  ASSERT_EQ(saved.count("Team meeting (moved)"), 1u);
+  EXPECT_EQ(saved.at("Team meeting (moved)").value("Start", ""), "2024-01-22T11:00:00");
+  EXPECT_EQ(saved.at("Team meeting (moved)").value("End", ""), "2024-01-22T11:30:00");
   for (const auto& [subject, event] : expected) {
     SCOPED_TRACE(subject);
     ASSERT_EQ(saved.count(subject), 1u);

@@ -89,3 +89,42 @@ TEST(ThreadLocaleTest, EachThreadKeepsItsOwnLocale) {
   EXPECT_EQ(GetThreadLocale(), static_cast<LCID>(LOCALE_SYSTEM_DEFAULT));
   SetThreadLocale(0x0409);
 }
+
+// --- Ordinal comparison -----------------------------------------------------------------
+
+namespace {
+
+int Ordinal(const std::u16string& a, const std::u16string& b, BOOL ignoreCase) {
+  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
+                              static_cast<int>(b.size()), ignoreCase);
+}
+
+}  // namespace
+
+TEST(CompareStringOrdinalTest, WithoutCaseEveryLetterMeetsItsUpperCase) {
+  EXPECT_EQ(Ordinal(u"Émile", u"émile", TRUE), CSTR_EQUAL);
+  EXPECT_EQ(Ordinal(u"ÉMILE", u"émile", FALSE), CSTR_LESS_THAN);
+  EXPECT_EQ(Ordinal(u"Ωμέγα", u"ΩΜΈΓΑ", TRUE), CSTR_EQUAL);
+  EXPECT_EQ(Ordinal(u"Язык", u"ЯЗЫК", TRUE), CSTR_EQUAL);
+  EXPECT_EQ(Ordinal(u"ÿ", u"Ÿ", TRUE), CSTR_EQUAL);
+  EXPECT_EQ(Ordinal(u"ＡＢ", u"ａｂ", TRUE), CSTR_EQUAL);
+  // Letters that Windows keeps apart from the ASCII ones, and what has no case.
+  EXPECT_EQ(Ordinal(u"ı", u"I", TRUE), CSTR_GREATER_THAN);
+  EXPECT_EQ(Ordinal(u"ſ", u"s", TRUE), CSTR_GREATER_THAN);
+  EXPECT_EQ(Ordinal(u"ß", u"SS", TRUE), CSTR_GREATER_THAN);
+  EXPECT_EQ(Ordinal(u"1_", u"1_", TRUE), CSTR_EQUAL);
+}
+
+TEST(CompareStringOrdinalTest, OrderIsByUpperCaseUnitsThenByLength) {
+  // "_" (0x5F) lies between the upper and the lower case letters.
+  EXPECT_EQ(Ordinal(u"a", u"_", TRUE), CSTR_LESS_THAN);
+  EXPECT_EQ(Ordinal(u"a", u"_", FALSE), CSTR_GREATER_THAN);
+  EXPECT_EQ(Ordinal(u"abc", u"ABCD", TRUE), CSTR_LESS_THAN);
+  EXPECT_EQ(Ordinal(u"abcd", u"ABC", TRUE), CSTR_GREATER_THAN);
+  EXPECT_EQ(CompareStringOrdinal(u"Zürich", -1, u"ZÜRICH", -1, TRUE), CSTR_EQUAL);
+  EXPECT_EQ(CompareStringOrdinal(u"Zürich", 2, u"ZÜx", 2, TRUE), CSTR_EQUAL);
+  SetLastError(0);
+  EXPECT_EQ(CompareStringOrdinal(nullptr, -1, u"a", -1, TRUE), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(CompareStringOrdinal(u"a", -2, u"a", -1, TRUE), 0);
+}

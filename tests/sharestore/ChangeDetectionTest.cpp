@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "IndexTestFixture.h"
+#include "sharestore/common/CLog.h"
+#include "testkit/Debug.h"
+#include "testkit/Store.h"
 
 namespace kelvra::test {
 namespace {
@@ -253,6 +256,44 @@ TEST_F(SubfolderScanTest, NonRecursiveScanMarksDeeperEntriesDeleted) {
   ASSERT_EQ(0, Scan(1));
   ASSERT_EQ(0, Scan(0));
   EXPECT_EQ("a 1;a\\b 3;a\\b\\c 3;x 1;x\\y 3;", Subfolders());
+}
+
+TEST_F(SubfolderScanTest, LinksBackToAFolderOnTheirPathAreListedButNotEntered) {
+  MakeTree();
+  std::filesystem::create_directory_symlink(dir_.linuxPath("w"), dir_.linuxPath("w/a/loop"));
+  std::filesystem::create_directory_symlink(dir_.linuxPath("w/a"), dir_.linuxPath("w/a/b/up"));
+  // A link to a folder elsewhere in the tree is entered like any folder.
+  std::filesystem::create_directory_symlink(dir_.linuxPath("w/a"), dir_.linuxPath("w/x/toa"));
+  ASSERT_EQ(0, Scan(1));
+  EXPECT_EQ(
+      "a 1;a\\b 1;a\\b\\c 1;a\\b\\up 1;a\\loop 1;x 1;x\\toa 1;x\\toa\\b 1;x\\toa\\b\\c 1;"
+      "x\\toa\\b\\up 1;x\\toa\\loop 1;x\\y 1;",
+      Subfolders());
+}
+
+TEST_F(SubfolderScanTest, AFolderThatCannotBeListedIsNamedAndNothingIsMarkedDeleted) {
+  MakeTree();
+  ASSERT_EQ(0, Scan(1));
+  const std::size_t lines = Lines().size();
+  testkit::ClearDebugOutput();
+  g_Log.InitLog(nullptr, nullptr, true, 1);
+  // The scan lists w (after opening it), a, a\b, a\b\c, then x: x is denied.
+  testkit::FailCall("FindFirstFileA", 6, HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(ERROR_ACCESS_DENIED, Scan(1));
+  testkit::ClearFaults();
+  std::string log;
+  for (const std::string& piece : testkit::DebugOutput()) log += piece;
+  g_Log.InitLog(nullptr, nullptr, false, 1);
+  EXPECT_NE(std::string::npos,
+            log.find("[0x5] in CTessaly::UpdateSubfolders: CRemoteDir::ReadFolders: x cannot be "
+                     "listed"))
+      << log;
+  EXPECT_EQ(lines, Lines().size());
+  EXPECT_EQ("a 1;a\\b 1;a\\b\\c 1;x 1;x\\y 1;", Subfolders());
+  // Passed as excluded, the rest of the tree is scanned.
+  std::filesystem::create_directory(dir_.linuxPath("w/a/new"));
+  EXPECT_EQ(0, Scan(1, {"x"}));
+  EXPECT_EQ("a 1;a\\b 1;a\\b\\c 1;a\\new 1;x 3;x\\y 3;", Subfolders());
 }
 
 }  // namespace

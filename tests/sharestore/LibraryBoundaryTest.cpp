@@ -93,6 +93,7 @@ struct FailingReplay {
 };
 
 TEST_F(LibraryBoundaryTest, ABaseThatCannotBeReadWholeLeavesTheIndexClosed) {
+  index_.Close();  // one writer to a base
   ChangeIndex<TessalyFolder> index;
   EXPECT_EQ(E_OUTOFMEMORY, Guarded("Edge::Init", [&] {
               return index.Open<FailingReplay>(BasePath().c_str(), "Edge::Init");

@@ -2,6 +2,9 @@
 // to which file, levels, the version line, trimming and lines from several threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -102,6 +105,49 @@ TEST_F(LibraryLogTest, TrimmingKeepsTheLastLinesOfTheTail) {
   const std::size_t start = big.find("\r\n", big.size() - 0x70000) + 2;
   EXPECT_EQ(big.substr(start), trimmed);
   EXPECT_FALSE(dir_.exists("lib.log1"));
+}
+
+TEST_F(LibraryLogTest, ALogPast4GiBIsTrimmedToo) {
+  // A sparse file of 4 GiB and 16 bytes, its last line whole: 32-bit positions see 16 bytes.
+  const std::string tail = "the last line\r\n";
+  {
+    std::ofstream out(dir_.linuxPath("lib.log"), std::ios::binary);
+    out.seekp(static_cast<std::streamoff>(0x100000010LL - tail.size()));
+    out << tail;
+  }
+  ASSERT_EQ(0x100000010u, std::filesystem::file_size(dir_.linuxPath("lib.log")));
+  log_->InitLog(nullptr, LogPath().c_str(), false, 1);
+  const std::uintmax_t size = std::filesystem::file_size(dir_.linuxPath("lib.log"));
+  EXPECT_LE(size, 0x70000u);
+  EXPECT_GE(size, 0x70000u - 4095);
+  const std::string trimmed = dir_.read("lib.log");
+  EXPECT_EQ(tail, trimmed.substr(trimmed.size() - tail.size()));
+}
+
+TEST_F(LibraryLogTest, FilesAreTrimmedWhenALinePassesTheirLimitDuringARun) {
+  log_->InitLog(ErrPath().c_str(), LogPath().c_str(), false, 1);
+  std::uintmax_t largestLog = 0;
+  std::uintmax_t largestErr = 0;
+  // About 2.5 MB of errors: past the log's limit twice and the error file's many times.
+  constexpr int kLines = 6000;
+  for (int i = 0; i < kLines; ++i) {
+    log_->LogError("CTessaly::Update", 5, "%0400d", i);
+    if (i % 50 != 0) continue;
+    largestLog = std::max(largestLog, std::filesystem::file_size(dir_.linuxPath("lib.log")));
+    largestErr = std::max(largestErr, std::filesystem::file_size(dir_.linuxPath("lib.err")));
+  }
+  EXPECT_LE(largestLog, 0xE0000u);
+  EXPECT_LE(largestErr, 0x20000u);
+  const std::string log = dir_.read("lib.log");
+  const std::string err = dir_.read("lib.err");
+  EXPECT_GE(log.size(), 0x70000u - 4096);
+  EXPECT_GE(err.size(), 0x10000u - 4096);
+  char last[512];
+  std::snprintf(last, sizeof last, "Err[0x5] in CTessaly::Update: %0400d\r\n", kLines - 1);
+  EXPECT_EQ(last, log.substr(log.size() - std::strlen(last)));
+  EXPECT_EQ(last, err.substr(err.size() - std::strlen(last)));
+  EXPECT_EQ(0u, log.find("04/03/2026 07:08:09 Err[0x5]"));
+  EXPECT_EQ(0u, err.find("1.0.0.1 04/03/2026 07:08:09 Err[0x5]"));
 }
 
 TEST_F(LibraryLogTest, LinesFromSeveralThreadsStayWhole) {

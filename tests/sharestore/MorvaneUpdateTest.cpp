@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MorvaneTestFixture.h"
+#include "atl/OleDateTime.h"
 #include "testkit/Clock.h"
 #include "testkit/Mapi.h"
 #include "testkit/Store.h"
@@ -71,6 +72,31 @@ TEST_F(MorvaneUpdateTest, ASavedMessageBecomesModifiedAndAGoneOneDeleted) {
   const std::size_t count = Lines().size();
   ASSERT_EQ(0, Update());
   EXPECT_EQ(count, Lines().size());
+}
+
+TEST_F(MorvaneUpdateTest, ASecondSaveWithinTheSameSecondIsSeen) {
+  testkit::AdvanceClock(250);
+  const store::ItemPtr item = Save();
+  ASSERT_EQ(0, AddContacts());
+  ASSERT_EQ(0, Update());
+  ASSERT_EQ(0, index_.RemoveChange(Id(item).c_str()));
+  // 08:05:07.250 UTC, to the tick.
+  EXPECT_EQ("Item=1,4584e120-01dcb389,_," + Id(item), Lines().back());
+  testkit::AdvanceClock(300);
+  item->Set("FirstName", store::Value::Text(u"Ada"));
+  ASSERT_TRUE(item->Save());
+  ASSERT_EQ(0, Update());
+  FILETIME time{};
+  int type = -1;
+  ASSERT_EQ(0, index_.FindItem(Id(item).c_str(), &time, &type));
+  EXPECT_EQ(CT_MODIFIED, type);
+  EXPECT_EQ(0x4584e120u + 3000000u, time.dwLowDateTime);
+  // The contact's own LastModificationTime stays in whole seconds, as a file keeps it.
+  EXPECT_EQ(item->GetDate("LastModificationTime"), COleDateTime(2026, 3, 14, 9, 5, 7).m_dt);
+  // A time given to the message afterwards (as a loaded file gives it) is the time then.
+  item->Set("LastModificationTime", store::Value::Date(COleDateTime(2026, 3, 14, 10, 0, 0).m_dt));
+  ASSERT_EQ(0, Update());
+  EXPECT_EQ("Item=1,f026a800-01dcb390,M," + Id(item), Lines()[Lines().size() - 2]);
 }
 
 TEST_F(MorvaneUpdateTest, TheCallbackCanStopTheScan) {

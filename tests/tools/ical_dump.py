@@ -7,7 +7,11 @@ For every VEVENT, in file order:
   START=<instant>           END=<instant>
   OCC=<instant>             one line per occurrence of the recurrence set whose start lies
                             within a year of the event's start (iCalendar 2.0 only; the
-                            occurrences of a series of dates are dates)
+                            occurrences of a series of dates are dates), an override of the
+                            series (same UID, RECURRENCE-ID) put in place of the occurrence
+                            it names
+  CHANGED=<start>|<end>|<summary>|<location>   one line per override put in place
+An override is printed only through its series, never as an event of its own.
 An instant is UTC "YYYY-MM-DDTHH:MM:SSZ", a date "DATE:YYYY-MM-DD", or a time without zone
 "FLOATING:YYYY-MM-DDTHH:MM:SS". Text is printed with backslash, CR, LF and TAB escaped.
 
@@ -81,6 +85,32 @@ def midnight(value):
     return datetime.datetime.combine(value, datetime.time())
 
 
+def overrides_by_uid(calendar):
+    found = {}
+    for event in calendar.walk('VEVENT'):
+        if 'RECURRENCE-ID' in event:
+            found.setdefault(str(event.get('UID')), {})[
+                instant(event.decoded('RECURRENCE-ID'))] = event
+    return found
+
+
+def with_overrides(starts, overrides):
+    """The occurrences with each override in place of the one its RECURRENCE-ID names,
+    and the CHANGED lines of the overrides put in place."""
+    found, changed = [], []
+    for occurrence in starts:
+        override = overrides.get(instant(occurrence))
+        if override is None:
+            found.append(occurrence)
+            continue
+        found.append(override.decoded('DTSTART'))
+        changed.append('|'.join([instant(override.decoded('DTSTART')),
+                                 instant(override.decoded('DTEND')),
+                                 escape(str(override.get('SUMMARY', ''))),
+                                 escape(str(override.get('LOCATION', '')))]))
+    return found, changed
+
+
 def occurrences(event, start):
     """The recurrence set, expanded on the event's own wall clock: dateutil would keep the
     offset of the first occurrence for all of them. The set of a series of dates (all-day
@@ -127,7 +157,10 @@ def main(path):
     except Exception as error:  # noqa: BLE001 - any parse error fails the check
         print('parse error: %s' % error, file=sys.stderr)
         return 1
+    overrides = overrides_by_uid(calendar)
     for event in calendar.walk('VEVENT'):
+        if 'RECURRENCE-ID' in event:
+            continue
         print('EVENT')
         for name in ('SUMMARY', 'DESCRIPTION', 'LOCATION'):
             value = text_of(event, name, charset)
@@ -137,8 +170,12 @@ def main(path):
         print('START=' + instant(start))
         print('END=' + instant(event.decoded('DTEND')))
         if not vcalendar:
-            for occurrence in occurrences(event, start):
+            found, changed = with_overrides(occurrences(event, start),
+                                            overrides.get(str(event.get('UID')), {}))
+            for occurrence in found:
                 print('OCC=' + instant(occurrence))
+            for line in changed:
+                print('CHANGED=' + line)
     return 0
 
 

@@ -7,7 +7,9 @@ Each property becomes one line "NAME<TAB>TYPES<TAB>VALUE": TYPES are the type
 parameters in the order written (TYPE=... and the bare words of vCard 2.1), joined
 by ","; VALUE is the decoded text with "\\", CR, LF and TAB written as \\\\, \\r, \\n
 and \\t. Structured values (N, ADR, ORG) list their fields joined by ";"; a PHOTO
-value is the hex of its bytes. Text is decoded in the charset each line names.
+value is the hex of its bytes. Text is decoded in the charset each line names, UTF-8
+where a line names none. A vCard 3.0 file is unfolded before its lines are decoded:
+a fold may stand inside a character, or inside the parameters.
 
 A vCard 3.0 card is validated as well: one that lacks a required property is
 unreadable.
@@ -26,6 +28,8 @@ except ImportError:
     sys.exit(77)
 
 CHARSET = re.compile(rb";CHARSET=([^;:]+)", re.IGNORECASE)
+VERSION_30 = re.compile(rb"(^|\r\n)VERSION:3\.0\r\n")
+FOLD = re.compile(rb"\r\n[ \t]")
 STRUCTURED_FIELDS = {
     "N": ("family", "given", "additional", "prefix", "suffix"),
     "ADR": ("box", "extended", "street", "city", "region", "code", "country"),
@@ -34,11 +38,13 @@ STRUCTURED_FIELDS = {
 
 def decode_lines(data):
     """The file as text, each line decoded in the charset its parameters name."""
+    if VERSION_30.search(data):
+        data = FOLD.sub(b"", data)
     text = []
     for line in data.split(b"\r\n"):
         head = line.split(b":", 1)[0]
         match = CHARSET.search(head)
-        charset = match.group(1).decode("ascii") if match else "ascii"
+        charset = match.group(1).decode("ascii") if match else "utf-8"
         text.append(line.decode(charset))
     return "\r\n".join(text)
 

@@ -16,6 +16,14 @@ using SHORT = std::int16_t;
 using USHORT = std::uint16_t;
 using LONGLONG = std::int64_t;
 using ULONGLONG = std::uint64_t;
+// A 64-bit number, also seen as its two halves (little-endian, as on Windows).
+union LARGE_INTEGER {
+  struct {
+    std::uint32_t LowPart;
+    std::int32_t HighPart;
+  } u;
+  LONGLONG QuadPart;
+};
 using HRESULT = std::int32_t;
 using CHAR = char;
 using WCHAR = char16_t;
@@ -181,6 +189,7 @@ using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 #define ERROR_BAD_NETPATH 53L
 #define ERROR_BUFFER_OVERFLOW 111L
 #define ERROR_NEGATIVE_SEEK 131L
+#define ERROR_BAD_FILE_TYPE 222L
 #define ERROR_DIRECTORY 267L
 
 // HRESULTs of object creation and of MAPI that the Outlook and Redemption stand-ins answer.

@@ -18,6 +18,11 @@ errno_t fopen_s(FILE** stream, const char* fileName, const char* mode);
 // stream is always closed, so *newStream is the only stream afterwards (NULL on failure).
 errno_t freopen_s(FILE** newStream, const char* fileName, const char* mode, FILE* stream);
 
+// 64-bit stream positions, as the Microsoft runtime has them beside ftell and fseek
+// (whose long is 32 bits on Windows).
+long long _ftelli64(FILE* stream);
+int _fseeki64(FILE* stream, long long offset, int origin);
+
 // 0 when the path exists with the access of mode (0 existence, 2 write, 4 read, 6 both),
 // else -1 and errno.
 int _access(const char* path, int mode);

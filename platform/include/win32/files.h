@@ -2,8 +2,10 @@
 //
 // Paths are Windows paths: "Z:\" is the Linux root, "C:\" the host root folder, "\"
 // and "/" are both separators and existing names match without regard to case. UNC
-// paths name nothing here (ERROR_BAD_NETPATH). Share modes are accepted but not
-// enforced: another open of the same file never fails with a sharing violation.
+// paths name nothing here (ERROR_BAD_NETPATH). CreateFileA enforces the read and
+// write share modes between handles, in one process and across processes
+// (ERROR_SHARING_VIOLATION); C runtime streams open sharing both, as the runtime's
+// fopen does on Windows.
 #pragma once
 
 #include "win32/base.h"
@@ -13,6 +15,10 @@
 #define GENERIC_WRITE 0x40000000u
 #define FILE_SHARE_READ 0x00000001u
 #define FILE_SHARE_WRITE 0x00000002u
+#define FILE_SHARE_DELETE 0x00000004u
+// Lets CreateFileA open a folder (for GetFileInformationByHandle); without it a
+// folder gives ERROR_ACCESS_DENIED.
+#define FILE_FLAG_BACKUP_SEMANTICS 0x02000000u
 
 // Creation dispositions.
 #define CREATE_NEW 1
@@ -25,6 +31,9 @@
 #define FILE_ATTRIBUTE_READONLY 0x00000001u
 #define FILE_ATTRIBUTE_DIRECTORY 0x00000010u
 #define FILE_ATTRIBUTE_NORMAL 0x00000080u
+// A symbolic link: GetFileAttributesA and the searches report the link, not what it
+// leads to (with FILE_ATTRIBUTE_DIRECTORY when that is a folder).
+#define FILE_ATTRIBUTE_REPARSE_POINT 0x00000400u
 #define INVALID_FILE_ATTRIBUTES 0xFFFFFFFFu
 
 #define INVALID_FILE_SIZE 0xFFFFFFFFu
@@ -42,6 +51,8 @@
 struct OVERLAPPED;
 using LPOVERLAPPED = OVERLAPPED*;
 
+// Symbolic links are followed, as Windows follows them: a dangling one makes the file
+// it names.
 HANDLE WINAPI CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD shareMode,
                           LPSECURITY_ATTRIBUTES security, DWORD creationDisposition,
                           DWORD flagsAndAttributes, HANDLE templateFile);
@@ -52,9 +63,36 @@ BOOL WINAPI WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD b
 // The low 32 bits of the size (INVALID_FILE_SIZE and the error on failure; when the
 // size itself has those low bits, GetLastError() is ERROR_SUCCESS).
 DWORD WINAPI GetFileSize(HANDLE file, LPDWORD fileSizeHigh);
+// The whole 64-bit size.
+BOOL WINAPI GetFileSizeEx(HANDLE file, LARGE_INTEGER* fileSize);
 DWORD WINAPI SetFilePointer(HANDLE file, LONG distanceToMove, LONG* distanceToMoveHigh,
                             DWORD moveMethod);
 BOOL WINAPI FlushFileBuffers(HANDLE file);
+
+struct BY_HANDLE_FILE_INFORMATION {
+  DWORD dwFileAttributes;
+  FILETIME ftCreationTime;
+  FILETIME ftLastAccessTime;
+  FILETIME ftLastWriteTime;
+  DWORD dwVolumeSerialNumber;
+  DWORD nFileSizeHigh;
+  DWORD nFileSizeLow;
+  DWORD nNumberOfLinks;
+  DWORD nFileIndexHigh;
+  DWORD nFileIndexLow;
+};
+using LPBY_HANDLE_FILE_INFORMATION = BY_HANDLE_FILE_INFORMATION*;
+// The volume serial number and the file index together name one file or folder,
+// whichever name or link it was opened by.
+BOOL WINAPI GetFileInformationByHandle(HANDLE file, LPBY_HANDLE_FILE_INFORMATION information);
+
+#define FILE_TYPE_UNKNOWN 0x0000u
+#define FILE_TYPE_DISK 0x0001u
+#define FILE_TYPE_CHAR 0x0002u
+#define FILE_TYPE_PIPE 0x0003u
+// What a CreateFileA handle is open on: a file of a folder (DISK), a pipe (PIPE) or a
+// device (CHAR); FILE_TYPE_UNKNOWN and the error for a handle that is none.
+DWORD WINAPI GetFileType(HANDLE file);
 
 struct WIN32_FIND_DATAA {
   DWORD dwFileAttributes;
@@ -82,6 +120,7 @@ BOOL WINAPI DeleteFileA(LPCSTR fileName);
 // Fails with ERROR_ALREADY_EXISTS when the target exists; moves files across file
 // systems by copying, keeping the last-write time.
 BOOL WINAPI MoveFileA(LPCSTR existingFileName, LPCSTR newFileName);
+// A link at the new name is replaced itself (MOVEFILE_REPLACE_EXISTING), never followed.
 BOOL WINAPI MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags);
 // Keeps the source's last-write time; with failIfExists an existing target is never
 // touched (ERROR_FILE_EXISTS).

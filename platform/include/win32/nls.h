@@ -69,3 +69,15 @@ int WINAPI GetTimeFormatA(LCID locale, DWORD flags, const SYSTEMTIME* time, LPCS
 // LOCALE_SYSTEM_DEFAULT for its duration and restores what it found.
 LCID WINAPI GetThreadLocale();
 BOOL WINAPI SetThreadLocale(LCID locale);
+
+#define CSTR_LESS_THAN 1
+#define CSTR_EQUAL 2
+#define CSTR_GREATER_THAN 3
+
+// Compares code unit by code unit; with ignoreCase each unit is first mapped to its
+// simple Unicode upper case, as the file system matches names ("é" and "É" are one
+// letter; the dotless "ı" and the long "ſ" stay themselves, as on Windows). A length
+// of -1 means NUL-terminated. CSTR_LESS_THAN, CSTR_EQUAL or CSTR_GREATER_THAN; 0 with
+// ERROR_INVALID_PARAMETER for a NULL string or a length below -1.
+int WINAPI CompareStringOrdinal(LPCWSTR string1, int length1, LPCWSTR string2, int length2,
+                                BOOL ignoreCase);

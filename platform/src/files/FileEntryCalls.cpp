@@ -1,4 +1,5 @@
 // Calls on one entry of a folder, by name: delete, make and remove folders, attributes.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,7 +67,8 @@ DWORD WINAPI GetFileAttributesA(LPCSTR fileName) {
   std::string path;
   if (!MapPathArgument(fileName, path)) return INVALID_FILE_ATTRIBUTES;
   struct stat st {};
-  if (stat(path.c_str(), &st) == 0) return kelvra::platform::AttributesOf(st);
+  DWORD attributes = 0;
+  if (kelvra::platform::EntryFacts(AT_FDCWD, path.c_str(), st, attributes)) return attributes;
   SetLastErrorFromErrno(path);
   return INVALID_FILE_ATTRIBUTES;
 }

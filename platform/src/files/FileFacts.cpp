@@ -1,5 +1,7 @@
 #include "files/FileFacts.h"
 
+#include <fcntl.h>
+
 #include <cstdint>
 
 #include "win32/files.h"
@@ -15,6 +17,23 @@ constexpr std::int64_t kTicksPerSecond = 10000000;
 DWORD AttributesOf(const struct stat& st) {
   if (S_ISDIR(st.st_mode)) return FILE_ATTRIBUTE_DIRECTORY;
   return (st.st_mode & S_IWUSR) != 0 ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
+}
+
+bool EntryFacts(int folder, const char* name, struct stat& st, DWORD& attributes) {
+  if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (!S_ISLNK(st.st_mode)) {
+    attributes = AttributesOf(st);
+    return true;
+  }
+  struct stat target {};
+  if (fstatat(folder, name, &target, 0) != 0) {  // a link that leads nowhere
+    attributes = FILE_ATTRIBUTE_REPARSE_POINT;
+    return true;
+  }
+  st = target;
+  const DWORD own = AttributesOf(target) & ~FILE_ATTRIBUTE_NORMAL;
+  attributes = own | FILE_ATTRIBUTE_REPARSE_POINT;
+  return true;
 }
 
 FILETIME FileTimeOf(const timespec& time) {

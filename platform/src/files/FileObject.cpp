@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/ErrnoMapping.h"
+#include "files/FileFacts.h"
 #include "files/FileSteps.h"
 #include "files/WriteFaults.h"
 #include "win32/files.h"
@@ -19,8 +20,8 @@ DWORD LastErrnoAsWindowsError() { return WindowsErrorFromErrno(errno, ""); }
 
 }  // namespace
 
-FileObject::FileObject(UniqueFd fd, bool canRead, bool canWrite)
-    : fd_(std::move(fd)), canRead_(canRead), canWrite_(canWrite) {}
+FileObject::FileObject(UniqueFd fd, bool canRead, bool canWrite, UniqueFd claims)
+    : fd_(std::move(fd)), claims_(std::move(claims)), canRead_(canRead), canWrite_(canWrite) {}
 
 // Reads until the buffer is full or the file ends, as ReadFile does for disk files.
 DWORD FileObject::Read(void* buffer, DWORD size, DWORD& done) {
@@ -59,6 +60,33 @@ DWORD FileObject::Size(std::uint64_t& size) const {
   struct stat st {};
   if (::fstat(fd_.Get(), &st) != 0) return LastErrnoAsWindowsError();
   size = static_cast<std::uint64_t>(st.st_size);
+  return ERROR_SUCCESS;
+}
+
+DWORD FileObject::Type() const {
+  struct stat st {};
+  if (::fstat(fd_.Get(), &st) != 0) return FILE_TYPE_UNKNOWN;
+  if (S_ISREG(st.st_mode)) return FILE_TYPE_DISK;
+  if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) return FILE_TYPE_PIPE;
+  return FILE_TYPE_CHAR;
+}
+
+DWORD FileObject::Information(BY_HANDLE_FILE_INFORMATION& information) const {
+  struct stat st {};
+  if (::fstat(fd_.Get(), &st) != 0) return LastErrnoAsWindowsError();
+  information = BY_HANDLE_FILE_INFORMATION{};
+  information.dwFileAttributes = AttributesOf(st);
+  information.ftLastWriteTime = FileTimeOf(st.st_mtim);
+  information.ftCreationTime = information.ftLastWriteTime;  // Linux keeps no creation time
+  information.ftLastAccessTime = FileTimeOf(st.st_atim);
+  information.dwVolumeSerialNumber = static_cast<DWORD>(st.st_dev);
+  const auto size = S_ISDIR(st.st_mode) ? 0 : static_cast<std::uint64_t>(st.st_size);
+  information.nFileSizeHigh = static_cast<DWORD>(size >> 32);
+  information.nFileSizeLow = static_cast<DWORD>(size & 0xFFFFFFFFu);
+  information.nNumberOfLinks = static_cast<DWORD>(st.st_nlink);
+  const auto index = static_cast<std::uint64_t>(st.st_ino);
+  information.nFileIndexHigh = static_cast<DWORD>(index >> 32);
+  information.nFileIndexLow = static_cast<DWORD>(index & 0xFFFFFFFFu);
   return ERROR_SUCCESS;
 }
 

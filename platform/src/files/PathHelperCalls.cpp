@@ -1,5 +1,6 @@
 // The shell's light-weight path helpers and StrToIntA. They work on the text as
 // Windows does, with "\" as the only separator; only the existence tests look at disk.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "files/ExistenceQueries.h"
+#include "files/FileFacts.h"
 #include "files/PathArgument.h"
 #include "win32/files.h"
 
@@ -76,8 +78,14 @@ bool StatOf(LPCSTR path, struct stat& st) {
 
 BOOL WINAPI PathFileExistsA(LPCSTR path) {
   kelvra::platform::ExistenceQueries::Count();
+  // As GetFileAttributesA sees it: a link exists, whether or not it leads anywhere.
+  std::string linuxPath;
   struct stat st {};
-  return StatOf(path, st) ? TRUE : FALSE;
+  DWORD attributes = 0;
+  return path != nullptr && kelvra::platform::MapPathArgument(path, linuxPath) &&
+                 kelvra::platform::EntryFacts(AT_FDCWD, linuxPath.c_str(), st, attributes)
+             ? TRUE
+             : FALSE;
 }
 
 BOOL WINAPI PathIsDirectoryA(LPCSTR path) {

@@ -79,6 +79,13 @@ HRESULT MessageProps::Fill(const store::Item& item, ULONG tag, void* buffer, SPr
     value.Value.lpszA = static_cast<LPSTR>(copy);
     return S_OK;
   }
+  const std::optional<std::uint64_t> saved =
+      tag == PR_LAST_MODIFICATION_TIME ? item.SavedAt() : std::nullopt;
+  if (saved.has_value()) {  // to the tick, so two saves within a second differ
+    value.Value.ft =
+        FILETIME{static_cast<DWORD>(*saved & 0xFFFFFFFFu), static_cast<DWORD>(*saved >> 32)};
+    return S_OK;
+  }
   if (tag == PR_LAST_MODIFICATION_TIME && item.Has("LastModificationTime")) {
     const std::optional<FILETIME> time = UtcFileTime(item.GetDate("LastModificationTime"));
     if (!time.has_value()) return Missing(tag, value);

@@ -5,6 +5,7 @@
 
 #include "nls/CodePageCatalog.h"
 #include "nls/LocaleSettings.h"
+#include "nls/OrdinalUpperCase.h"
 #include "nls/PictureString.h"
 #include "nls/Utf8Codec.h"
 #include "win32/nls.h"
@@ -192,4 +193,25 @@ int WINAPI GetTimeFormatA(LCID locale, DWORD flags, const SYSTEMTIME* time, LPCS
   if (flags != 0) return Fail(ERROR_INVALID_FLAGS);
   return PictureText(locale, time, format, LocaleSettings::Instance().TimePicture(),
                      &PictureString::FormatTime, buffer, size);
+}
+
+int WINAPI CompareStringOrdinal(LPCWSTR string1, int length1, LPCWSTR string2, int length2,
+                                BOOL ignoreCase) {
+  if (string1 == nullptr || string2 == nullptr || length1 < -1 || length2 < -1)
+    return Fail(ERROR_INVALID_PARAMETER);
+  const std::size_t size1 =
+      length1 == -1 ? std::char_traits<WCHAR>::length(string1) : static_cast<std::size_t>(length1);
+  const std::size_t size2 =
+      length2 == -1 ? std::char_traits<WCHAR>::length(string2) : static_cast<std::size_t>(length2);
+  for (std::size_t i = 0; i < size1 && i < size2; ++i) {
+    WCHAR a = string1[i];
+    WCHAR b = string2[i];
+    if (ignoreCase) {
+      a = kelvra::platform::OrdinalUpperCase(a);
+      b = kelvra::platform::OrdinalUpperCase(b);
+    }
+    if (a != b) return a < b ? CSTR_LESS_THAN : CSTR_GREATER_THAN;
+  }
+  if (size1 == size2) return CSTR_EQUAL;
+  return size1 < size2 ? CSTR_LESS_THAN : CSTR_GREATER_THAN;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "testkit/Locale.h"
 #include "window/WindowTable.h"
 
 namespace testkit {
@@ -13,7 +14,9 @@ using kelvra::platform::WindowTable;
 
 namespace {
 
-std::string Quoted(std::string_view text) {
+// Window texts are held in the ANSI code page; the printed lines are UTF-8.
+std::string Quoted(std::string_view ansiText) {
+  const std::string text = AcpToUtf8(ansiText);
   std::string out = "\"";
   for (char c : text) {
     if (c == '\r') continue;

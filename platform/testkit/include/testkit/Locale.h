@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "win32/base.h"
 
@@ -10,6 +11,10 @@ namespace testkit {
 // Overrides the ANSI code page (and the environment variable KELVRA_ACP); 0 goes back
 // to KELVRA_ACP or the default 65001.
 void SetAcp(UINT codePage);
+
+// Text held in the ANSI code page (window texts, message boxes) as UTF-8, for printing
+// on a UTF-8 terminal; bytes the code page does not map become U+FFFD.
+std::string AcpToUtf8(std::string_view text);
 
 // The user's list separator as UTF-8 text; "," by default.
 void SetListSeparator(std::string separator);
