@@ -13,6 +13,8 @@ constexpr const char* kAppointmentSet = "{00062002-0000-0000-C000-000000000046}"
 constexpr const char* kCommonSet = "{00062008-0000-0000-C000-000000000046}";
 constexpr long kZoneId = 0x8233;
 constexpr long kZoneNameId = 0x8234;
+constexpr long kStartId = 0x820D;
+constexpr long kEndId = 0x820E;
 constexpr long kPtBinary = 0x0102;
 constexpr long kPtString8 = 0x001E;
 constexpr long kPtSystime = 0x0040;
@@ -28,8 +30,8 @@ struct ShiftedTime {
 constexpr ShiftedTime kShiftedTimes[] = {
     {"PatternEndDate", kAppointmentSet, 0x8236},
     {"PatternStartDate", kAppointmentSet, 0x8235},
-    {"End", kAppointmentSet, 0x820E},
-    {"Start", kAppointmentSet, 0x820D},
+    {"End", kAppointmentSet, kEndId},
+    {"Start", kAppointmentSet, kStartId},
     {"CdoTask_CommonEnd", kCommonSet, 0x8517},
     {"CdoTask_CommonStart", kCommonSet, 0x8516},
     {"ReminderNextTime", kCommonSet, 0x8560},
@@ -158,4 +160,17 @@ void _ShiftAppointmentTimes(IUnknown* item, Redemption::IMAPIUtils* utils,
       g_Lib.Log(result, "_ShiftAppointmentTimes", LOG_WAR, 1, "HrSetOneProp(%s)", time.name);
     }
   }
+}
+
+HRESULT SetAppointmentUtcTimes(IUnknown* item, Redemption::IMAPIUtils* utils,
+                               const COleDateTime& start, const COleDateTime& end) {
+  if (item == nullptr || utils == nullptr) return E_POINTER;
+  const long startTag = LookUpTag(item, utils, kAppointmentSet, kStartId);
+  const long endTag = LookUpTag(item, utils, kAppointmentSet, kEndId);
+  if (startTag == 0 || endTag == 0) return E_FAIL;
+  const HRESULT result = utils->raw_HrSetOneProp(item, startTag | kPtSystime,
+                                                 _variant_t(start.m_dt, VT_DATE), VARIANT_FALSE);
+  if (FAILED(result)) return result;
+  return utils->raw_HrSetOneProp(item, endTag | kPtSystime, _variant_t(end.m_dt, VT_DATE),
+                                 VARIANT_FALSE);
 }

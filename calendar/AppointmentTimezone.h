@@ -3,6 +3,7 @@
 // helpers. Nothing here saves the item: the caller does.
 #pragma once
 
+#include "atl/OleDateTime.h"
 #include "calendar/TimezoneStruct.h"
 #include "com/bstr_t.h"
 #include "redemption/MAPIUtils.h"
@@ -34,3 +35,10 @@ int SetAppointmentTimezone(IUnknown* item, Redemption::IMAPIUtils* utils,
 // failed write is logged and the others still happen.
 void _ShiftAppointmentTimes(IUnknown* item, Redemption::IMAPIUtils* utils,
                             const TimezoneStruct& oldZone, const TimezoneStruct& newZone);
+
+// Writes the item's start and end as the UTC instants they are, for times that a local
+// wall-clock reading cannot name (the hour a change to standard time repeats). Returns
+// S_OK, E_POINTER without item or helper, or the failure of the lookup or of a write;
+// a failed lookup leaves both times untouched.
+HRESULT SetAppointmentUtcTimes(IUnknown* item, Redemption::IMAPIUtils* utils,
+                               const COleDateTime& start, const COleDateTime& end);

@@ -180,6 +180,12 @@ class CvCalImport {
   // The times of the new appointment; the reminder's minutes before the start, or -1
   // for none.
   long _SetTimes(int mode, const std::string& target);
+  // After the times went in as local times: where the start or the end is an instant in
+  // the hour a change to standard time repeats, which a local time cannot name, the
+  // appointment gets the file's instants (or the event a warning without the MAPI helpers).
+  void _KeepRepeatedHourInstants(bool haveEnd);
+  // The UTC instant of a date-time written in UTC or in a zone of the calendar.
+  bool _FileInstant(const CalDateText& date, COleDateTime& utc);
   // The reminder's minutes before the start of the new appointment (its start and end
   // already set), from the relative or the absolute alarm; -1 for none.
   long _ReminderMinutes(const COleDateTime& start, int mode, const std::string& target);

@@ -2,6 +2,7 @@
 // duplicate rule and the new appointment.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -44,6 +45,9 @@ constexpr const char* kAddEvent = "CvCalImport::_AddEvent";
 constexpr const char* kFollowsSystemZone =
     "the series is in UTC, but without the MAPI helpers it follows the system zone's "
     "daylight saving time; ";
+constexpr const char* kFirstOfRepeatedHour =
+    "its time in the hour the change to standard time repeats is read as the first of "
+    "the two hours; ";
 constexpr const char* kMeetingSet = "{6ED8DA90-450B-101B-98DA-00AA003F1305}";
 constexpr long kGlobalObjectId = 3;
 constexpr long kCleanGlobalObjectId = 35;
@@ -488,7 +492,8 @@ int CvCalImport::_AddPeriods(const std::vector<CalExtraDate>& dates) {
   std::vector<COleDateTime> instants;
   for (const CalExtraDate& date : dates) {
     COleDateTime instant;
-    if (_ToItemTime(date.text, date.zoneId, instant, kToLocal, "")) {
+    // In UTC: the two readings of the repeated hour are one local time.
+    if (_ToItemTime(date.text, date.zoneId, instant, kToTarget, UtcZoneKey)) {
       if (std::find(instants.begin(), instants.end(), instant) != instants.end()) continue;
       instants.push_back(instant);
     }
@@ -856,7 +861,40 @@ long CvCalImport::_SetTimes(int mode, const std::string& target) {
   } else if (m_event.duration != ParsedEvent::kNoDuration) {
     m_newItem->PutDuration(m_event.duration);
   }
+  if (haveStart && mode == kToLocal) _KeepRepeatedHourInstants(haveEnd);
   return haveStart ? _ReminderMinutes(start, mode, target) : -1;
+}
+
+void CvCalImport::_KeepRepeatedHourInstants(bool haveEnd) {
+  COleDateTime start, end;
+  if (!_FileInstant(m_event.start, start)) return;
+  if (m_event.end.text.empty()) {
+    end = start + COleDateTimeSpan(0, 0, m_newItem->GetDuration(), 0);
+  } else if (!haveEnd || !_FileInstant(m_event.end, end)) {
+    return;
+  }
+  // A local time of the repeated hour names its first reading: an instant of the second
+  // comes back an hour early. Both times are written, so that the length holds too.
+  const auto readsBack = [](const COleDateTime& utc) {
+    const COleDateTimeSpan off = LocalTimeToUtc(UtcToLocalTime(utc)) - utc;
+    return std::fabs(off.GetTotalSeconds()) < 1;
+  };
+  if (readsBack(start) && readsBack(end)) return;
+  if (m_mapiUtils) {
+    const HRESULT result = SetAppointmentUtcTimes(m_newItem, m_mapiUtils, start, end);
+    if (SUCCEEDED(result)) return;
+    g_LogTimer.Err(kCreateItem, result, "SetAppointmentUtcTimes failed");
+  }
+  // Each date of an event of several lands through here: the warning says it once.
+  if (m_event.losses.find(kFirstOfRepeatedHour) == std::string::npos)
+    m_event.losses += kFirstOfRepeatedHour;
+}
+
+bool CvCalImport::_FileInstant(const CalDateText& date, COleDateTime& utc) {
+  // A floating time is a wall-clock reading already; so is an unknown zone's.
+  const bool inUtc = date.text.size() == 16 && date.text.back() == 'Z';
+  if (!inUtc && m_zones.count(date.zoneId) == 0) return false;
+  return _ToItemTime(date.text, date.zoneId, utc, kToTarget, UtcZoneKey);
 }
 
 long CvCalImport::_ReminderMinutes(const COleDateTime& start, int mode, const std::string& target) {

@@ -637,16 +637,6 @@ TEST_F(CalImportRunTest, NoCalendarFileEndsWithAMessage) {
 
 // --- A series' own zone, the meeting id and Cancel ------------------------------------------
 
-Redemption::IMAPIUtilsPtr MapiUtils() {
-  CLSID clsid{};
-  EXPECT_EQ(CLSIDFromProgID(u"Redemption.MapiUtils", &clsid), S_OK);
-  Redemption::IMAPIUtils* utils = nullptr;
-  EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(Redemption::IMAPIUtils),
-                             reinterpret_cast<void**>(&utils)),
-            S_OK);
-  return Redemption::IMAPIUtilsPtr(utils, false);
-}
-
 TEST_F(CalImportRunTest, ASeriesInAnUnknownZoneIsKeptInTheDefaultZoneUnderItsName) {
   testkit::SeedZoneList();
   // The file's only VTIMEZONE is not the one its events name.

@@ -11,6 +11,7 @@
 #include "CalImportFixture.h"
 #include "testkit/Operator.h"
 #include "testkit/Redemption.h"
+#include "testkit/Store.h"
 
 namespace calimport {
 namespace {
@@ -418,6 +419,82 @@ TEST_F(CalImportTimesTest, ATimeInTheSpringGapIsTheInstantAfterIt) {
   EXPECT_EQ(COleDateTime(Item("Gap")->GetStart()), COleDateTime(2026, 3, 29, 3, 30, 0));
   EXPECT_EQ(stored.at("Gap daily").occurrences.front(),
             OccurrenceText("2026-03-28T01:30:00Z", "Gap daily", ""));
+}
+
+// The store's instants of an appointment (the UTC start and end it keeps) and its length:
+// "<start>/<end> <minutes>".
+std::string Instants(const Outlook::_AppointmentItemPtr& item) {
+  const Redemption::IMAPIUtilsPtr utils = calwriter::MapiUtils();
+  const _bstr_t appointmentSet("{00062002-0000-0000-C000-000000000046}");
+  const auto utc = [&](long id) -> std::string {
+    const long tag = utils->GetIDsFromNames(item, appointmentSet, _variant_t(id), VARIANT_FALSE);
+    if (tag == 0) return "<no name>";
+    const _variant_t value = utils->HrGetOneProp(item, (tag & 0xFFFF0000L) | 0x0040L);
+    return value.vt == VT_DATE ? UtcText(COleDateTime(value.date)) : "<none>";
+  };
+  return utc(0x820D) + "/" + utc(0x820E) + " " + std::to_string(item->GetDuration());
+}
+
+// The hour 25 October 2026 repeats (01:00Z-02:00Z, 02:00-03:00 on the clock twice): a
+// time in UTC or in another zone keeps its instant with the MAPI helpers, for a single
+// event, each date of an event of several and a series; without them one warning names
+// the event. The same times a day earlier are plain local times.
+TEST_F(CalImportTimesTest, AnInstantInTheRepeatedAutumnHourKeepsItsInstant) {
+  const std::string file = Calendar(
+      Vevent("Across", "DTSTART:20261025T003000Z\r\nDTEND:20261025T013000Z\r\n") +
+      Vevent("Second", "DTSTART:20261025T013000Z\r\nDURATION:PT30M\r\n") +
+      Vevent("Ends in it", "DTSTART:20261024T233000Z\r\nDTEND:20261025T014500Z\r\n") +
+      Vevent("New York", "DTSTART;TZID=America/New_York:20261024T213000\r\nDURATION:PT1H\r\n") +
+      Vevent("Day before", "DTSTART:20261024T003000Z\r\nDTEND:20261024T013000Z\r\n") +
+      Vevent("Twice", "DTSTART:20261025T003000Z\r\nDURATION:PT15M\r\nRDATE:20261025T013000Z\r\n") +
+      Vevent("Weekly",
+             "DTSTART:20261025T013000Z\r\nDURATION:PT1H\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\n"));
+  const std::string dayBefore = "2026-10-24T00:30:00Z/2026-10-24T01:30:00Z 60";
+  for (const bool mapi : {true, false}) {
+    SCOPED_TRACE(mapi ? "with the MAPI helpers" : "without them");
+    EmptyCalendar();
+    UseMapiHelpers(mapi);
+    ASSERT_EQ(ImportText(file), "8");
+    testkit::ClearCreateFailures();
+    EXPECT_EQ(Instants(Item("Day before")), dayBefore);
+    EXPECT_EQ(Count("Event(summary='Day before'"), 0u) << Log().Text();
+    if (!mapi) {
+      // Read as the first of the two hours: the end falls onto the start.
+      EXPECT_EQ(Instants(Item("Across")), "2026-10-25T00:30:00Z/2026-10-25T00:30:00Z 0");
+      for (const char* subject : {"Across", "Second", "Ends in it", "New York", "Twice"})
+        EXPECT_EQ(Count(std::string("Event(summary='") + subject + "'"), 1u) << subject;
+      EXPECT_NE(Log().Text().find("read as the first of the two hours"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(Instants(Item("Across")), "2026-10-25T00:30:00Z/2026-10-25T01:30:00Z 60");
+    EXPECT_EQ(Instants(Item("Second")), "2026-10-25T01:30:00Z/2026-10-25T02:00:00Z 30");
+    EXPECT_EQ(Instants(Item("Ends in it")), "2026-10-24T23:30:00Z/2026-10-25T01:45:00Z 135");
+    EXPECT_EQ(Instants(Item("New York")), "2026-10-25T01:30:00Z/2026-10-25T02:30:00Z 60");
+    // Two dates of one event that read as the same local time are two instants.
+    std::vector<std::string> twice;
+    const Outlook::_ItemsPtr items = CalendarFolder()->GetItems();
+    for (long i = 1; i <= items->GetCount(); ++i) {
+      const Outlook::_AppointmentItemPtr item(items->Item(_variant_t(i)));
+      if (std::string(static_cast<const char*>(item->GetSubject())) == "Twice")
+        twice.push_back(Instants(item));
+    }
+    std::sort(twice.begin(), twice.end());
+    EXPECT_EQ(twice, (std::vector<std::string>{"2026-10-25T00:30:00Z/2026-10-25T00:45:00Z 15",
+                                               "2026-10-25T01:30:00Z/2026-10-25T01:45:00Z 15"}));
+    // A series keeps its instants in the zone it is kept in.
+    EXPECT_EQ(Instants(Item("Weekly")), "2026-10-25T01:30:00Z/2026-10-25T02:30:00Z 60");
+    // The object model shows both readings of the hour as the same wall-clock time.
+    EXPECT_EQ(COleDateTime(Item("Second")->GetStart()), COleDateTime(2026, 10, 25, 2, 30, 0));
+    EXPECT_EQ(COleDateTime(Item("Across")->GetEnd()), COleDateTime(2026, 10, 25, 2, 30, 0));
+    EXPECT_EQ(Log().Text().find("not imported as the file has it"), std::string::npos)
+        << Log().Text();
+    // A saved mailbox keeps the instants when it is loaded again.
+    const std::string saved = Temp().linuxPath("autumn.json");
+    testkit::SaveMailboxFile(saved);
+    testkit::LoadMailboxFile(saved);
+    EXPECT_EQ(Instants(Item("Across")), "2026-10-25T00:30:00Z/2026-10-25T01:30:00Z 60");
+    EXPECT_EQ(Instants(Item("Second")), "2026-10-25T01:30:00Z/2026-10-25T02:00:00Z 30");
+  }
 }
 
 }  // namespace

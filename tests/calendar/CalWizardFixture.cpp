@@ -1,9 +1,22 @@
 #include "CalWizardFixture.h"
 
+#include <gtest/gtest.h>
+
+#include "com/objbase.h"
 #include "testkit/Dialogs.h"
 #include "testkit/Outlook.h"
 
 namespace calwriter {
+
+Redemption::IMAPIUtilsPtr MapiUtils() {
+  CLSID clsid{};
+  EXPECT_EQ(CLSIDFromProgID(u"Redemption.MapiUtils", &clsid), S_OK);
+  Redemption::IMAPIUtils* utils = nullptr;
+  EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(Redemption::IMAPIUtils),
+                             reinterpret_cast<void**>(&utils)),
+            S_OK);
+  return Redemption::IMAPIUtilsPtr(utils, false);
+}
 
 void CalWizardTest::SetUp() {
   CalWriterTest::SetUp();

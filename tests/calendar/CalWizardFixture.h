@@ -5,8 +5,12 @@
 
 #include "CalWriterFixture.h"
 #include "outlook/outlook.h"
+#include "redemption/redemption.h"
 
 namespace calwriter {
+
+// The stand-in's Redemption MAPI helpers, made as the add-in makes them.
+Redemption::IMAPIUtilsPtr MapiUtils();
 
 class CalWizardTest : public CalWriterTest {
  protected:
