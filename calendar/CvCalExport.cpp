@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char* kMeetingSet = "{6ED8DA90-450B-101B-98DA-00AA003F1305}";
-constexpr long kGlobalObjectId = 3;
 constexpr long kPtBinary = 0x0102;
 constexpr long kSenderEmailAddress = 0x0C1F001E;
 constexpr long kSenderName = 0x0C1A001E;
@@ -571,9 +569,9 @@ std::string CvCalExport::_EventTimeText(const COleDateTime& eventTime) {
 // --- Ids ----------------------------------------------------------------------------
 
 std::string CvCalExport::GetMeetingUID() {
-  static const _bstr_t meetingSet(kMeetingSet);
+  static const _bstr_t meetingSet(GlobalObjectId::kPropertySet);
   const long tag =
-      m_mapiUtils->GetIDsFromNames(m_item, meetingSet, _variant_t(kGlobalObjectId), VARIANT_FALSE);
+      m_mapiUtils->GetIDsFromNames(m_item, meetingSet, _variant_t(GlobalObjectId::kPropertyId), VARIANT_FALSE);
   if (tag == 0) {
     g_LogTimer.War("CvCalExport::GetMeetingUID", 0, "prUID == 0");
     return "";

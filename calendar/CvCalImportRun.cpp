@@ -48,9 +48,6 @@ constexpr const char* kFollowsSystemZone =
 constexpr const char* kFirstOfRepeatedHour =
     "its time in the hour the change to standard time repeats is read as the first of "
     "the two hours; ";
-constexpr const char* kMeetingSet = "{6ED8DA90-450B-101B-98DA-00AA003F1305}";
-constexpr long kGlobalObjectId = 3;
-constexpr long kCleanGlobalObjectId = 35;
 constexpr long kPtBinary = 0x0102;
 constexpr long kSenderEmailAddress = 0x0C1F001E;
 constexpr int kDayMinutes = 1440;
@@ -1023,8 +1020,8 @@ void CvCalImport::_SetZone(const std::string& target) {
 
 long CvCalImport::_MeetingIdTag(const Outlook::_AppointmentItemPtr& item, bool clean,
                                 bool create) const {
-  static const _bstr_t meetingSet(kMeetingSet);
-  const long id = clean ? kGlobalObjectId : kCleanGlobalObjectId;
+  static const _bstr_t meetingSet(GlobalObjectId::kPropertySet);
+  const long id = clean ? GlobalObjectId::kPropertyId : GlobalObjectId::kCleanPropertyId;
   const long tag = m_mapiUtils->GetIDsFromNames(item, meetingSet, _variant_t(id),
                                                 create ? VARIANT_TRUE : VARIANT_FALSE);
   if (tag == 0) return 0;

@@ -11,6 +11,12 @@
 
 class GlobalObjectId {
  public:
+  // The named property that holds the id (PidLidGlobalObjectId), and the one that holds it
+  // without the instance date (PidLidCleanGlobalObjectId), in the meeting property set.
+  static constexpr const char* kPropertySet = "{6ED8DA90-450B-101B-98DA-00AA003F1305}";
+  static constexpr long kPropertyId = 3;
+  static constexpr long kCleanPropertyId = 35;
+
   // The id for the UID (ANSI text), in upper-case hexadecimal; empty for an empty UID.
   static std::string Encode(std::string_view uid);
   // The UID the id holds (ANSI text): the UID of the third-party form, else the id
