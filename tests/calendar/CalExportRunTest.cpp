@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -160,6 +161,21 @@ class CalExportRunTest : public CalWizardTest {
     return std::find(shown.begin(), shown.end(), dialog) != shown.end();
   }
 
+  // The first page answered with the output folder (and, when given, the one-file and
+  // selected choices), its options page with the format and overwrite choice, and left
+  // with "Export All".
+  void ExportAllThroughOptions(int format, bool overwrite, std::optional<bool> oneFile = {},
+                               bool selected = false) {
+    testkit::OnDialog(IDD_VCAL_EXPORT, [this, oneFile, selected](HWND dlg) {
+      testkit::TypeText(dlg, IDC_TXT_WIN_FLD, OutWindows());
+      if (oneFile.has_value()) testkit::SetCheck(dlg, IDC_CHK_SAVE_ONE_FILE, *oneFile);
+      if (selected) testkit::SetCheck(dlg, IDC_CHK_EXPORT_SELECTED, true);
+      testkit::Click(dlg, IDC_BTN_OPTIONS);
+      testkit::Click(dlg, IDC_BTN_EXPORT_ALL);
+    });
+    Options(format, overwrite);
+  }
+
   // The first page answered for a per-item export, with fault planned as it is left.
   void FirstPageFailing(const std::function<void()>& fault, bool selected) {
     testkit::OnDialog(IDD_VCAL_EXPORT, [this, fault, selected](HWND dlg) {
@@ -196,12 +212,7 @@ TEST_F(CalExportRunTest, ExportAllWritesAFilePerEventNamedByStartAndSubject) {
 }
 
 TEST_F(CalExportRunTest, OneFileIsNamedAfterTheFolderAndHoldsEveryEvent) {
-  testkit::OnDialog(IDD_VCAL_EXPORT, [this](HWND dlg) {
-    testkit::TypeText(dlg, IDC_TXT_WIN_FLD, OutWindows());
-    testkit::Click(dlg, IDC_BTN_OPTIONS);
-    testkit::Click(dlg, IDC_BTN_EXPORT_ALL);
-  });
-  Options(k20, false);
+  ExportAllThroughOptions(k20, false);
   CvCalExport exporter;
   ASSERT_EQ(Run(exporter), 0);
   ExpectFinish("3", "3", "0", "0");
@@ -372,13 +383,7 @@ TEST_F(CalExportRunTest, AFailingEventFailsAloneAndLeavesNoFile) {
 TEST_F(CalExportRunTest, AFailedEventDoesNotReplaceTheFileItWouldOverwrite) {
   Temp().write("out/20260505140000_Review.vcs", "kept");
   testkit::FailCall("AppointmentItem.Location", 2, E_FAIL);
-  testkit::OnDialog(IDD_VCAL_EXPORT, [this](HWND dlg) {
-    testkit::TypeText(dlg, IDC_TXT_WIN_FLD, OutWindows());
-    testkit::SetCheck(dlg, IDC_CHK_SAVE_ONE_FILE, false);
-    testkit::Click(dlg, IDC_BTN_OPTIONS);
-    testkit::Click(dlg, IDC_BTN_EXPORT_ALL);
-  });
-  Options(k10, true);
+  ExportAllThroughOptions(k10, true, false);
   CvCalExport exporter;
   ASSERT_EQ(Run(exporter), 0);
   EXPECT_EQ(OutFile("20260505140000_Review.vcs"), "kept");
@@ -395,13 +400,7 @@ TEST_F(CalExportRunTest, OverwritingReplacesOlderFilesButNumbersTheRunsOwn) {
   ShowCalendar();
   Temp().write("out/20260505140000_Réview.vcs", "earlier");
   Temp().write("out/20260505140000_Réview(1).vcs", "earlier");
-  testkit::OnDialog(IDD_VCAL_EXPORT, [this](HWND dlg) {
-    testkit::TypeText(dlg, IDC_TXT_WIN_FLD, OutWindows());
-    testkit::SetCheck(dlg, IDC_CHK_SAVE_ONE_FILE, false);
-    testkit::Click(dlg, IDC_BTN_OPTIONS);
-    testkit::Click(dlg, IDC_BTN_EXPORT_ALL);
-  });
-  Options(k10, true);
+  ExportAllThroughOptions(k10, true, false);
   CvCalExport exporter;
   ASSERT_EQ(Run(exporter), 0);
   ExpectFinish("3", "3", "0", "0");
@@ -421,14 +420,7 @@ TEST_F(CalExportRunTest, OverwritingReplacesOlderFilesButNumbersTheRunsOwn) {
 TEST_F(CalExportRunTest, AShortWriteInOneFileFailsTheRestAndLeavesNothingOfTheEvent) {
   // The third event's write comes up short.
   SelectEventsActingAtTheThird(5, [] { testkit::InjectShortWrite(10); });
-  testkit::OnDialog(IDD_VCAL_EXPORT, [this](HWND dlg) {
-    testkit::TypeText(dlg, IDC_TXT_WIN_FLD, OutWindows());
-    testkit::SetCheck(dlg, IDC_CHK_SAVE_ONE_FILE, true);
-    testkit::SetCheck(dlg, IDC_CHK_EXPORT_SELECTED, true);
-    testkit::Click(dlg, IDC_BTN_OPTIONS);
-    testkit::Click(dlg, IDC_BTN_EXPORT_ALL);
-  });
-  Options(k20, false);
+  ExportAllThroughOptions(k20, false, true, true);
   CvCalExport exporter;
   ASSERT_EQ(Run(exporter), 0);
   ExpectFinish("5", "2", "3", "0");
@@ -481,12 +473,7 @@ TEST_F(CalExportRunTest, AOneFileWhoseHeaderCannotBeWrittenLeavesThePreviousExpo
 TEST_F(CalExportRunTest, AOneFileThatCannotTakeItsPlaceFailsEveryEvent) {
   // A folder stands where the calendar goes.
   std::filesystem::create_directories(Temp().linuxPath("out/Calendar.vcs"));
-  testkit::OnDialog(IDD_VCAL_EXPORT, [this](HWND dlg) {
-    testkit::TypeText(dlg, IDC_TXT_WIN_FLD, OutWindows());
-    testkit::Click(dlg, IDC_BTN_OPTIONS);
-    testkit::Click(dlg, IDC_BTN_EXPORT_ALL);
-  });
-  Options(k10, true);
+  ExportAllThroughOptions(k10, true);
   CvCalExport exporter;
   ASSERT_EQ(Run(exporter), 0);
   ExpectFinish("3", "0", "3", "0");
